@@ -1,0 +1,12 @@
+# libzint ships neither a CMake config nor a pkg-config file on Debian 12.
+find_path(Zint_INCLUDE_DIR NAMES zint.h)
+find_library(Zint_LIBRARY NAMES zint)
+include(FindPackageHandleStandardArgs)
+find_package_handle_standard_args(Zint REQUIRED_VARS Zint_LIBRARY Zint_INCLUDE_DIR)
+if(Zint_FOUND AND NOT TARGET Zint::Zint)
+    add_library(Zint::Zint UNKNOWN IMPORTED)
+    set_target_properties(Zint::Zint PROPERTIES
+        IMPORTED_LOCATION "${Zint_LIBRARY}"
+        INTERFACE_INCLUDE_DIRECTORIES "${Zint_INCLUDE_DIR}")
+endif()
+mark_as_advanced(Zint_INCLUDE_DIR Zint_LIBRARY)

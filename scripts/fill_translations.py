@@ -1,0 +1,40 @@
+#!/usr/bin/env python3
+"""Fills the translations of a .ts file from a glossary (source<TAB>translation per line)."""
+import sys
+import xml.etree.ElementTree as ET
+
+
+def load_glossary(path):
+    glossary = {}
+    with open(path, encoding="utf-8") as handle:
+        for line in handle:
+            line = line.rstrip("\n")
+            if not line or line.startswith("#") or "\t" not in line:
+                continue
+            source, translation = line.split("\t", 1)
+            glossary[source.replace("\\n", "\n")] = translation.replace("\\n", "\n")
+    return glossary
+
+
+def main(ts_path, glossary_path):
+    glossary = load_glossary(glossary_path)
+    tree = ET.parse(ts_path)
+    missing = []
+    for message in tree.iter("message"):
+        source = message.findtext("source")
+        translation = message.find("translation")
+        if source in glossary:
+            translation.text = glossary[source]
+            translation.attrib.pop("type", None)
+        elif translation.attrib.get("type") == "unfinished":
+            missing.append(source)
+    with open(ts_path, "w", encoding="utf-8") as out:
+        out.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
+        out.write(ET.tostring(tree.getroot(), encoding="unicode"))
+        out.write("\n")
+    for source in missing:
+        print(f"{ts_path}: no translation for {source!r}", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2])
