@@ -1,0 +1,3 @@
+#include "files/overwritechoice.h"
+
+std::atomic<int> OverwriteChoice::s_value{OverwriteChoice::Ask};
