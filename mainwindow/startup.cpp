@@ -8,6 +8,7 @@
 #include "app/records.h"
 #include "app/splashscreen.h"
 #include "app/translations.h"
+#include "dynamic/datecodesetup.h"
 #include "mainwindow/editproc.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ editproc *EditorStartup::start()
     state.zeroRecords();
 
     m_comglobal = std::make_unique<comglobal>();
+    setUpDateCodes();
 
     setProgress(20);
 
