@@ -75,6 +75,21 @@ bool messbox::tip(QWidget *parent, const QString &text)
     return true;
 }
 
+bool messbox::warning(QWidget *parent, const QString &title, const QString &text)
+{
+    Q_UNUSED(parent)
+    const QString shown = boxText(text);
+    if (MessageBoxScript *script = MessageBoxScript::active()) {
+        script->take(Warning, title, shown);
+        return true;
+    }
+    CAutoMessageBox box;
+    prepare(box, title, shown, QMessageBox::Warning, tipStyleSheet());
+    box.addButton(tr("OK"), QMessageBox::AcceptRole);
+    box.exec();
+    return true;
+}
+
 int messbox::askYesNoCancel(QWidget *parent, const QString &text)
 {
     Q_UNUSED(parent)
@@ -114,7 +129,7 @@ QStringList MessageBoxScript::texts() const
 int MessageBoxScript::take(messbox::Kind kind, const QString &title, const QString &text)
 {
     m_shown.append({kind, title, text});
-    if (kind == messbox::Tip)
+    if (kind == messbox::Tip || kind == messbox::Warning)
         return 1;
     if (m_answers.isEmpty())
         return messbox::Cancel;

@@ -13,10 +13,12 @@ class messbox
 {
     Q_DECLARE_TR_FUNCTIONS(messbox)
 public:
-    enum Kind { Tip, YesNoCancel, YesNo };
+    enum Kind { Tip, YesNoCancel, YesNo, Warning };
     enum Answer { Yes = 1, No = 2, Cancel = 3 };
 
     static bool tip(QWidget *parent, const QString &text);
+    // A warning box with its own title (the communication warnings are titled "Warnning").
+    static bool warning(QWidget *parent, const QString &title, const QString &text);
     // 1 Yes, 2 No, 3 Cancel or closed.
     static int askYesNoCancel(QWidget *parent, const QString &text);
     // True only for Yes.
