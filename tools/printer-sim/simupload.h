@@ -1,0 +1,39 @@
+#pragma once
+// One file arriving on the virtual printer's file channel: the station's file
+// header, the body, and the MD5 verdict. The file is kept only when its
+// digest matches; names are plain file names inside the printer's folder.
+
+#include <QByteArray>
+#include <QFile>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class QTcpSocket;
+class PrinterSim;
+
+class SimUpload : public QObject
+{
+    Q_OBJECT
+public:
+    SimUpload(QTcpSocket *socket, PrinterSim *printer);
+    ~SimUpload() override;
+
+private:
+    void onData();
+    bool readHeader();
+    void finish();
+    void fail(const QString &why);
+
+    QPointer<QTcpSocket> m_socket;
+    PrinterSim *m_printer;
+    QByteArray m_buffer;
+    qint64 m_total = -1;       // header + file, once the header is read
+    qint64 m_received = 0;     // every byte of this transfer so far
+    qint64 m_fileSize = 0;
+    qint64 m_fileReceived = 0;
+    QString m_name;
+    QByteArray m_expectedMd5;
+    std::unique_ptr<QFile> m_partial;
+    bool m_done = false;
+};
