@@ -1,0 +1,13 @@
+#pragma once
+// Hand-drawn dot fonts kept as text files beside the tool (designs/*.txt).
+// A design file holds glyph blocks: a line ": X" (":sp" for the space)
+// names the character, the next `height` lines are its rows, '#' a dot.
+// Lines starting with '#' before a block are comments.
+
+#include "glyph.h"
+
+#include <QString>
+#include <map>
+
+// Reads a design; the program stops with a message when the file is malformed.
+std::map<int, Glyph> readDesign(const QString &path, int width, int height);
