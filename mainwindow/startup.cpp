@@ -8,6 +8,8 @@
 #include "app/records.h"
 #include "app/splashscreen.h"
 #include "app/translations.h"
+#include "dynamic/imagingsources.h"
+#include "fonts/fontlibrary.h"
 #include "dynamic/datecodesetup.h"
 #include "mainwindow/editproc.h"
 
@@ -60,7 +62,12 @@ editproc *EditorStartup::start()
     m_comglobal = std::make_unique<comglobal>();
     setUpDateCodes();
 
+    FontLibrary &fonts = FontLibrary::instance();
+    fonts.clear();
+    fonts.loadDescriptor(state.fontDir);
     setProgress(20);
+    fonts.scanDirectory(state.fontDir, [this](int filesDone) { setProgress(20 + 2 * filesDone); });
+    installImagingSources();
 
     const int s = m_splash->progress();
     const int w = (100 - s) / 8;

@@ -4,6 +4,7 @@
 #include "app/globalstate.h"
 #include "app/mainconfig.h"
 #include "app/translations.h"
+#include "fonts/fontlibrary.h"
 #include "mainwindow/editproc.h"
 #include "mainwindow/startup.h"
 #include "support/testbase.h"
@@ -53,8 +54,25 @@ private slots:
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Printer remote control software"));
-        // 10 and 20, then S + W, S + 2W, S + 3W with W = (100 - S) / 8, and 100.
-        QCOMPARE(startup.progressSteps(), (QList<int>{10, 20, 30, 40, 50, 100}));
+        // 10 and 20, 20 + 2 x each font file scanned, then S + W, S + 2W, S + 3W
+        // with W = (100 - S) / 8, and 100.
+        const int fontFiles = QDir(QStringLiteral(":/font"))
+                                  .entryList({QStringLiteral("*.ttf"), QStringLiteral("*.pcf"),
+                                              QStringLiteral("*.bdf"), QStringLiteral("*.otf"),
+                                              QStringLiteral("*.fon"), QStringLiteral("*.dat"),
+                                              QStringLiteral("*.fnt")},
+                                             QDir::Files)
+                                  .size();
+        QVERIFY(fontFiles > 0);
+        QList<int> expected{10, 20};
+        for (int done = 1; done <= fontFiles; ++done)
+            expected << 20 + 2 * done;
+        const int s = expected.last();
+        const int w = (100 - s) / 8;
+        expected << s + w << s + 2 * w << s + 3 * w << 100;
+        QCOMPARE(startup.progressSteps(), expected);
+        QVERIFY(FontLibrary::instance().contains(QStringLiteral("standard")));
+        QVERIFY(FontLibrary::instance().contains(QStringLiteral("chinese")));
         QCOMPARE(QApplication::font().family(), QStringLiteral("DejaVu Sans"));
         // The hidden work folder exists after start-up.
         QVERIFY(QFileInfo(station.file(QStringLiteral("bin/Download_NoSave"))).isDir());
