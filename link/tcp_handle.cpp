@@ -154,14 +154,17 @@ void TCP_handle::timerEvent(QTimerEvent *event)
         ++m_missed_beats;
     // Misses count over the whole connection: an answer does not forgive earlier ones.
     if (m_missed_beats >= 3) {
-        emit Network_dropped(true);
         m_cmd_socket->abort();
-        QMutexLocker lock(&LinkLocks::disconnectLock());
-        stopHeartbeat();
-        m_connected = false;
-        m_alive_seen = false;
-        m_cmd_socket->close();
-        LinkLocks::disconnectDone().wakeAll();
+        {
+            QMutexLocker lock(&LinkLocks::disconnectLock());
+            stopHeartbeat();
+            m_connected = false;
+            m_alive_seen = false;
+            m_cmd_socket->close();
+            LinkLocks::disconnectDone().wakeAll();
+        }
+        // Reported once the link is down, so whoever hears it sees it disconnected.
+        emit Network_dropped(true);
         return;
     }
     m_alive_seen = false;
