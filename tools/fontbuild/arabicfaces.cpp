@@ -25,7 +25,7 @@ public:
             all.insert(all.end(), std::begin(l.forms), std::end(l.forms));
         for (uint32_t d = 0; d < 10; ++d)
             all.push_back(arabicIndicZero + d);
-        for (int p = height; p <= height * 3; ++p) {
+        for (int p = 2; p <= height * 3; ++p) {
             int above = 0, below = 0, widest = 0;
             extent(all, p, p, above, below, widest);
             if (above + below <= height) {

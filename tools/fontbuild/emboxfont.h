@@ -24,6 +24,7 @@ private:
 
     SourceFont &m_font;
     int m_size;
+    int m_pixelSize = 0;  // the size the face is drawn at
     int m_baseline = 0;   // rows from the box's top to the baseline
     bool m_autohint;
     std::function<uint32_t(uint32_t)> m_codeOf;

@@ -2,7 +2,7 @@
 # variants, the command that writes them and the resource files that compile
 # them into the resource tree. Included by resources/CMakeLists.txt.
 
-set(CIJ_FONTSET_DIR "${CMAKE_BINARY_DIR}/fontset")
+set(CIJ_FONTSET_DIR "${CMAKE_BINARY_DIR}/fontset" CACHE INTERNAL "Where the build writes the default font set")
 
 function(cij_fontset_files out_var usa)
     set(files
