@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QMutexLocker>
 
 namespace {
@@ -87,11 +89,10 @@ void TcpClint::pause(int ms) const
 {
     if (!m_pauses)
         return;
-    // The window keeps painting, but no operator input is taken meanwhile.
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents,
-                                        int(qMax<qint64>(1, deadline.remainingTime())));
+    // The window keeps painting and replies keep arriving, but no operator input is taken meanwhile.
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TcpClint::open_link()
