@@ -1,5 +1,6 @@
 #include "fonts/fontlibrary.h"
 
+#include "fonts/dodfont.h"
 #include "fonts/freetypeerror.h"
 
 #include <QDebug>
@@ -33,7 +34,37 @@ void FontLibrary::load(const QString &dir, const Progress &progress)
 {
     clear();
     loadDescriptor(dir);
+    loadPositionalDescriptor(dir);
     scanDirectory(dir, progress);
+}
+
+void FontLibrary::loadPositionalDescriptor(const QString &dir)
+{
+    QFile file(dir + QStringLiteral("/arabicbit.xml"));
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return;  // optional: without it the positional family is simply not offered
+    const QDomElement root = document.documentElement();
+    const QString family = root.firstChildElement(QStringLiteral("name")).text();
+    const QDomElement regular = root.firstChildElement(QStringLiteral("Regular"));
+    if (family.isEmpty())
+        return;
+    for (QDomElement font = regular.firstChildElement(); !font.isNull(); font = font.nextSiblingElement()) {
+        // "arab_us/<W>x<H>.DOD": the strip of form 0 tells the real glyph height.
+        const QString base = font.text();
+        const DodSet set = DodSet::load(dir + QLatin1Char('/') + base);
+        if (!set.hasForm(0))
+            continue;
+        const QString name = base.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+        const int width = name.section(QLatin1Char('x'), 0, 0).toInt();
+        FontFace face;
+        face.style = QStringLiteral("Regular");
+        face.file = base;
+        face.faceIndex = font.attribute(QStringLiteral("value")).toInt();
+        face.fixed = true;
+        face.sizes.append(QSize(width, set.strip[0].height()));
+        addFace(family, face);
+    }
 }
 
 void FontLibrary::loadDescriptor(const QString &dir)

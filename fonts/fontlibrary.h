@@ -20,6 +20,9 @@ public:
     // Empties the library, then descriptor load and directory scan of `dir`.
     void load(const QString &dir, const Progress &progress = Progress());
     void loadDescriptor(const QString &dir);
+    // arabicbit.xml: the Arabic positional family, one face per strip set,
+    // sized (width of the set's name, strip height) so that setting strings can name it.
+    void loadPositionalDescriptor(const QString &dir);
     void scanDirectory(const QString &dir, const Progress &progress = Progress());
     void clear();
 

@@ -52,7 +52,8 @@ FontRenderer::~FontRenderer()
 
 bool FontRenderer::isWholeTextFamily(const QString &family)
 {
-    return family.contains(kWholeTextFamilyMark);
+    // The shipped Bengali outline family stands in for the printers' one.
+    return family.contains(kWholeTextFamilyMark) || family.contains(QLatin1String("Lohit Bengali"));
 }
 
 // ---- slots ----------------------------------------------------------------

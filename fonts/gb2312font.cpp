@@ -147,7 +147,7 @@ QImage lookup(uint32_t character, int size, const QByteArray &hzk, const QByteAr
         return blankGlyph(size, size);
     if (size == 24)
         return decodeColumnMajor24(bytes);
-    return decodeRowMajor(bytes, size, size, size / 8);
+    return decodeRowMajor(bytes, size, size, (size + 7) / 8);
 }
 
 } // namespace gb2312font

@@ -65,6 +65,7 @@ editproc *EditorStartup::start()
     FontLibrary &fonts = FontLibrary::instance();
     fonts.clear();
     fonts.loadDescriptor(state.fontDir);
+    fonts.loadPositionalDescriptor(state.fontDir);
     setProgress(20);
     fonts.scanDirectory(state.fontDir, [this](int filesDone) { setProgress(20 + 2 * filesDone); });
     installImagingSources();
