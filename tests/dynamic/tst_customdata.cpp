@@ -1,5 +1,6 @@
 #include "app/globalstate.h"
 #include "app/messbox.h"
+#include "app/translations.h"
 #include "datecodefixtures.h"
 #include "dynamic/customdata.h"
 #include "dynamic/datecode.h"
@@ -73,6 +74,7 @@ private slots:
 
     void cleanup()
     {
+        QCoreApplication::removeTranslator(&translations::translator());
         m_station.reset();
         customdatepresets::presets() = CustomDatePresets();
         globals().reset();
@@ -84,7 +86,7 @@ private slots:
         writeRecordText(record.weekDigitSwitch, QStringLiteral("True"));
         record.firstWeek = 0;
         customdata dialog(nullptr, kRecord);
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("Custom Date Editor"));
+        QTRY_COMPARE(dialog.windowTitle(), QStringLiteral("Custom Date Editor"));
         auto *tabs = child<QTabWidget>(dialog, QStringLiteral("tabWidget"));
         QCOMPARE(tabs->tabText(0), QStringLiteral("Period/Weekday/Month"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("1-Char Hour/Digit Replacement"));
@@ -304,6 +306,22 @@ private slots:
         customdata dialog(nullptr, kRecord);
         emit child<QComboBox>(dialog, QStringLiteral("comboBox_pdata"))->activated(0);
         QCOMPARE(bytesOf(globals().customdateinfo[kRecord]), bytesOf(customdatepresets::systemDefault()));
+    }
+
+    void chineseTexts()
+    {
+        translations::buildList();
+        QVERIFY(translations::load(1));
+        customdata dialog(nullptr, kRecord);
+        QCOMPARE(dialog.windowTitle(), QString::fromUtf8("\u81ea\u5b9a\u4e49\u65e5\u671f\u7f16\u8f91\u5668"));
+        QCOMPARE(child<QPushButton>(dialog, QStringLiteral("pb_save"))->text(),
+                 QString::fromUtf8("\u4fdd\u5b58\u4e3a\u9ed8\u8ba4"));
+        MessageBoxScript script;
+        emit child<QComboBox>(dialog, QStringLiteral("comboBox_pdata"))->activated(1);
+        QVERIFY(script.texts().value(0).startsWith(QString::fromUtf8("\u8fd9\u5c06")));
+        // Leaving the translation retranslates the open dialog.
+        QCoreApplication::removeTranslator(&translations::translator());
+        QTRY_COMPARE(dialog.windowTitle(), QStringLiteral("Custom Date Editor"));
     }
 
 private:
