@@ -62,7 +62,7 @@ void File_TcpServer::dropConnection(int position)
     std::shared_ptr<OwnedThread> thread = m_threads.takeAt(position);
     m_ids.removeAt(position);
     // Closed in its own thread, so its notifiers go away there.
-    QMetaObject::invokeMethod(socket, &QAbstractSocket::abort, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(socket, &File_TcpSocket::shutdown, Qt::BlockingQueuedConnection);
     thread->quit();
     thread->wait();
     delete socket;

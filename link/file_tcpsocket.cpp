@@ -58,6 +58,16 @@ void File_TcpSocket::SocketErr(QAbstractSocket::SocketError error)
     m_receiver.abandon();
 }
 
+void File_TcpSocket::shutdown()
+{
+    if (m_timer_id != 0) {
+        killTimer(m_timer_id);
+        m_timer_id = 0;
+    }
+    m_receiver.abandon();
+    abort();
+}
+
 void File_TcpSocket::CloseOut()
 {
     disconnectFromHost();

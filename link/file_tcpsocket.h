@@ -17,6 +17,8 @@ public:
 
     // Takes over the accepted connection; run in the socket's own thread.
     void start(qintptr descriptor);
+    // Stops the guard and drops the connection; run in the socket's own thread before it ends.
+    void shutdown();
 
 signals:
     void showdatapro(int kind, QString peer);
