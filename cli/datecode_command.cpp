@@ -26,8 +26,7 @@ int fail(const QString &message)
 // The value after an option; false when it is missing.
 bool optionValue(const QStringList &arguments, int &i, QString &value)
 {
-    if (i + 1 >= arguments.size())
-        return false;
+    if (i + 1 >= arguments.size()) return false;
     value = arguments.at(++i);
     return true;
 }
@@ -59,13 +58,10 @@ int runDatecode(const QStringList &arguments)
             haveCode = true;
         } else
             return fail(QStringLiteral("more than one code string"));
-        if (!ok)
-            return fail(QStringLiteral("%1 needs a value").arg(argument));
+        if (!ok) return fail(QStringLiteral("%1 needs a value").arg(argument));
     }
-    if (!haveCode)
-        return fail(QStringLiteral("no code string given"));
-    if (at.isEmpty())
-        return fail(QStringLiteral("--at YYYY-MM-DDTHH:MM:SS is required"));
+    if (!haveCode) return fail(QStringLiteral("no code string given"));
+    if (at.isEmpty()) return fail(QStringLiteral("--at YYYY-MM-DDTHH:MM:SS is required"));
     if (!customFile.isEmpty() && !presetText.isEmpty())
         return fail(QStringLiteral("--custom and --preset exclude each other"));
 
@@ -84,16 +80,14 @@ int runDatecode(const QStringList &arguments)
     if (!startSecondsText.isEmpty()) {
         bool ok = false;
         record.startSeconds = startSecondsText.toUInt(&ok);
-        if (!ok)
-            return fail(QStringLiteral("--start-seconds takes 0 … 4294967295"));
+        if (!ok) return fail(QStringLiteral("--start-seconds takes 0 … 4294967295"));
     }
 
     CustomDateRecord custom{};
     QByteArray customBytes;
     if (!customFile.isEmpty()) {
         QFile file(customFile);
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("cannot read %1").arg(customFile));
+        if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot read %1").arg(customFile));
         customBytes = file.read(sizeof custom);
     } else if (!presetText.isEmpty()) {
         bool ok = false;
@@ -101,9 +95,9 @@ int runDatecode(const QStringList &arguments)
         if (!ok || preset < 0 || preset >= CustomDatePresets::kCount)
             return fail(QStringLiteral("--preset takes 0 … %1").arg(CustomDatePresets::kCount - 1));
         const QString path = customdatepresets::presetFile();
-        if (!QFile::exists(path))
-            return fail(QStringLiteral("no preset file %1").arg(path));
-        customBytes = customdatepresets::readByteArrayFile(path).mid(preset * int(sizeof custom), sizeof custom);
+        if (!QFile::exists(path)) return fail(QStringLiteral("no preset file %1").arg(path));
+        customBytes =
+            customdatepresets::readByteArrayFile(path).mid(preset * int(sizeof custom), sizeof custom);
     }
     // Missing bytes of a short record count as zero.
     std::memcpy(&custom, customBytes.constData(), static_cast<std::size_t>(customBytes.size()));

@@ -42,8 +42,7 @@ QString oneByteText(char byte)
 void storeOneByte(char &slot, const QLineEdit *edit)
 {
     const QString text = edit->text();
-    if (!text.isEmpty())
-        slot = static_cast<char>(text.at(0).unicode() & 0xFF);
+    if (!text.isEmpty()) slot = static_cast<char>(text.at(0).unicode() & 0xFF);
 }
 
 const char *const kPresetNames[] = {
@@ -142,7 +141,8 @@ void customdata::buildPeriodTab()
     m_pmChars = addEdit(QStringLiteral("lineEdit_2charB"), 2, false);
     // The one-byte marker slots hold UTF-8 text of one byte: ASCII only.
     for (QLineEdit *edit : {m_amChar, m_pmChar})
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x{0001}-\\x{007F}]?")), edit));
+        edit->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[\\x{0001}-\\x{007F}]?")), edit));
     period->addWidget(label(QT_TR_NOOP("1 Char.")), 0, 1);
     period->addWidget(label(QT_TR_NOOP("2 Char.")), 0, 2);
     period->addWidget(label(QT_TR_NOOP("Before noon")), 1, 0);
@@ -281,8 +281,7 @@ void customdata::retranslateUi()
 
 void customdata::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
+    if (event->type() == QEvent::LanguageChange) retranslateUi();
     QDialog::changeEvent(event);
 }
 
@@ -302,7 +301,8 @@ void customdata::fillControls()
             m_firstDay->setItemText(day, m_weekdayName[day]->text());
         }
         // A damaged index selects nothing.
-        m_firstDay->setCurrentIndex(record.firstDayIndex >= 0 && record.firstDayIndex < 7 ? record.firstDayIndex : -1);
+        m_firstDay->setCurrentIndex(
+            record.firstDayIndex >= 0 && record.firstDayIndex < 7 ? record.firstDayIndex : -1);
     }
     m_firstWeek->setCurrentIndex(record.firstWeek == 0 || record.firstWeek == 1 ? record.firstWeek : -1);
     for (int m = 0; m < 12; ++m) {
@@ -355,14 +355,12 @@ void customdata::storeControls(CustomDateRecord &record)
         writeRecordText(record.firstDayName, m_firstDay->currentText());
         record.firstDayIndex = m_firstDay->currentIndex();
     }
-    if (m_firstWeek->currentIndex() >= 0)
-        record.firstWeek = m_firstWeek->currentText().toInt();
+    if (m_firstWeek->currentIndex() >= 0) record.firstWeek = m_firstWeek->currentText().toInt();
 }
 
 void customdata::weekeditfinish(int index)
 {
-    if (index >= 0 && index < 7)
-        m_firstDay->setItemText(index, m_weekdayName[index]->text());
+    if (index >= 0 && index < 7) m_firstDay->setItemText(index, m_weekdayName[index]->text());
 }
 
 void customdata::digiteditfinish(int)
@@ -388,8 +386,7 @@ void customdata::initcustomdata(int ind)
 void customdata::firstdaychg(int)
 {
     const int index = m_firstDay->currentIndex();
-    if (index < 0)
-        return;
+    if (index < 0) return;
     writeRecordText(target().firstDayName, m_firstDay->currentText());
     target().firstDayIndex = index;
 }
@@ -410,10 +407,10 @@ void customdata::on_pb_close_clicked()
 
 void customdata::on_pb_save_clicked()
 {
-    const QString question = tr("This will overwrite the User Saved Default values with all custom date strings "
-                                "you have currently entered.Are you sure you want to continue ?");
-    if (!messbox::askYesNo(this, question))
-        return;
+    const QString question =
+        tr("This will overwrite the User Saved Default values with all custom date strings "
+           "you have currently entered.Are you sure you want to continue ?");
+    if (!messbox::askYesNo(this, question)) return;
     for (int day = 0; day < 7; ++day)
         weekeditfinish(day);
     storeControls(customdatepresets::presets().userDefault);

@@ -53,7 +53,7 @@ private:
     QGroupBox *m_monthGroup = nullptr;
     QGroupBox *m_hourGroup = nullptr;
     QGroupBox *m_digitGroup = nullptr;
-    QList<QLabel *> m_labels;  // labels whose texts are translated, with m_labelTexts
+    QList<QLabel *> m_labels; // labels whose texts are translated, with m_labelTexts
     QList<const char *> m_labelTexts;
 
     QLineEdit *m_amChar = nullptr;

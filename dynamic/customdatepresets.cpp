@@ -13,7 +13,8 @@ namespace {
 
 const char *const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                      "July",    "August",   "September", "October", "November", "December"};
-const char *const kWeekdayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+const char *const kWeekdayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                      "Thursday", "Friday", "Saturday"};
 
 void setSwitch(char *slot, std::size_t size, bool on)
 {
@@ -100,20 +101,17 @@ void load()
 bool saveUserDefault()
 {
     const CustomDateRecord &record = presets().userDefault;
-    return writeByteArrayFile(userFile(),
-                              QByteArray(reinterpret_cast<const char *>(&record), sizeof record));
+    return writeByteArrayFile(userFile(), QByteArray(reinterpret_cast<const char *>(&record), sizeof record));
 }
 
 QByteArray readByteArrayFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
     const QByteArray head = file.read(4);
-    if (head.size() < 4)
-        return QByteArray();
+    if (head.size() < 4) return QByteArray();
     const quint32 count = qFromBigEndian<quint32>(head.constData());
-    if (count == 0xFFFFFFFFu)  // a null array
+    if (count == 0xFFFFFFFFu) // a null array
         return QByteArray();
     // Never trust the count beyond what the file holds.
     return file.read(qMin<qint64>(count, file.size() - 4));
@@ -122,8 +120,7 @@ QByteArray readByteArrayFile(const QString &path)
 bool writeByteArrayFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly)) return false;
     QDataStream stream(&file);
     stream << bytes;
     return stream.status() == QDataStream::Ok && file.commit();

@@ -26,8 +26,8 @@ namespace customdatepresets {
 // The records loaded at start-up (zero until then).
 CustomDatePresets &presets();
 
-QString presetFile();  // DTpara in the base directory
-QString userFile();    // DTusercostum in the base directory
+QString presetFile(); // DTpara in the base directory
+QString userFile();   // DTusercostum in the base directory
 
 // Start-up: reads DTpara, then DTusercostum, creating it when missing. Missing
 // bytes of either file count as zero.

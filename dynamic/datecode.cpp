@@ -61,7 +61,7 @@ bool isLeapYear(qint64 year)
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-int monthLength(qint64 year, int month)  // month 0..11
+int monthLength(qint64 year, int month) // month 0..11
 {
     static const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 1 && isLeapYear(year) ? 29 : lengths[month];
@@ -78,7 +78,7 @@ void addMonths(std::tm &moment, qint32 months)
     moment.tm_mon = static_cast<int>(month % 12);
     moment.tm_mday = qMin(moment.tm_mday, monthLength(year, moment.tm_mon));
     const qint64 days = daysFromCivil(year, moment.tm_mon + 1, moment.tm_mday);
-    moment.tm_wday = mod(days + 4, 7);  // 1970-01-01 was a Thursday
+    moment.tm_wday = mod(days + 4, 7); // 1970-01-01 was a Thursday
     moment.tm_yday = static_cast<int>(days - daysFromCivil(year, 1, 1));
 }
 
@@ -89,8 +89,7 @@ long leadingNumber(const QByteArray &text)
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
     long value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
         value = value * 10 + (text[i] - '0');
@@ -112,10 +111,8 @@ qint64 isoWeek(qint64 year, qint64 yearDay, int weekday)
 {
     const int isoWeekday = weekday == 0 ? 7 : weekday;
     const qint64 week = (yearDay + 1 - isoWeekday + 10) / 7;
-    if (week < 1)
-        return isoWeeksInYear(year - 1);
-    if (week > isoWeeksInYear(year))
-        return 1;
+    if (week < 1) return isoWeeksInYear(year - 1);
+    if (week > isoWeeksInYear(year)) return 1;
     return week;
 }
 
@@ -123,7 +120,7 @@ qint64 isoWeek(qint64 year, qint64 yearDay, int weekday)
 qint64 weekStartingOn(int firstDay, qint64 yearDay, int weekday)
 {
     qint64 week = (yearDay + 7 - mod(weekday - firstDay, 7)) / 7;
-    if (mod(weekday - yearDay, 7) != firstDay)  // 1 January does not start a week
+    if (mod(weekday - yearDay, 7) != firstDay) // 1 January does not start a week
         ++week;
     return week;
 }
@@ -139,8 +136,7 @@ public:
 
     void put(char c)
     {
-        if (m_done)
-            return;
+        if (m_done) return;
         if (c == '\0' || m_length >= m_limit) {
             m_done = true;
             return;
@@ -152,8 +148,7 @@ public:
     // buffer fills, the text is cut on a character boundary.
     void putText(const char *text, std::size_t slot)
     {
-        if (m_done)
-            return;
+        if (m_done) return;
         std::size_t length = strnlen(text, slot);
         const std::size_t room = m_limit - m_length;
         if (length > room) {
@@ -192,8 +187,7 @@ long long weekNumber(const std::tm &time, const CustomDateRecord &custom)
         week = weekStartingOn(6, time.tm_yday, weekday);
     else
         week = isoWeek(year, time.tm_yday, weekday);
-    if (custom.firstWeek == 0 && week > 0)
-        --week;
+    if (custom.firstWeek == 0 && week > 0) --week;
     return week;
 }
 
@@ -356,8 +350,7 @@ std::tm fieldMoment(qint64 nowSeconds, const DateTimeRecord &record, const Custo
         moment.tm_year = 70;
         moment.tm_wday = 4;
     }
-    if (custom.monthOffset > 0)
-        addMonths(moment, custom.monthOffset);
+    if (custom.monthOffset > 0) addMonths(moment, custom.monthOffset);
     return moment;
 }
 
@@ -368,8 +361,7 @@ void makeDateText(const char *code, const std::tm &time, const CustomDateRecord 
         qCDebug(lcDateCode) << "NULL pointer";
         return;
     }
-    if (capacity == 0)
-        return;
+    if (capacity == 0) return;
     std::memset(buffer, 0, capacity);
     TextWriter out(buffer, capacity);
     for (const char *c = code; *c && !out.done(); ++c) {
@@ -413,8 +405,7 @@ QString dateTimeText(const DateTimeRecord &record, const CustomDateRecord &custo
 
 QString dateTimeFieldText(int index)
 {
-    if (index < 0 || index >= kDateTimeCount)
-        return QString();
+    if (index < 0 || index >= kDateTimeCount) return QString();
     return dateTimeText(globals().storeinfo.datetimeinfo[index], globals().customdateinfo[index]);
 }
 
@@ -425,9 +416,11 @@ QString displayDateText(const QByteArray &bytes)
     int i = 0;
     while (i < size) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                                                                  : 0;
+        int length = lead < 0x80                    ? 1
+                     : lead >= 0xC2 && lead <= 0xDF ? 2
+                     : lead >= 0xE0 && lead <= 0xEF ? 3
+                     : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                    : 0;
         for (int k = 1; k < length; ++k) {
             if (i + k >= size || (static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) {
                 length = 0;
@@ -435,7 +428,7 @@ QString displayDateText(const QByteArray &bytes)
             }
         }
         if (length == 0) {
-            text += QChar(lead);  // a lone byte: the Latin-1 character it was typed as
+            text += QChar(lead); // a lone byte: the Latin-1 character it was typed as
             ++i;
             continue;
         }

@@ -70,10 +70,10 @@ QList<DateFormat> rows(int first, int end)
 } // namespace
 
 const DateCodeLetter appXMLdateMappings[dateformats::kLetterCount] = {
-    {'A', "Y"},   {'B', "YY"}, {'C', "YYYY"}, {'D', "M"},  {'E', "MM"},   {'F', "MMM"},
-    {'G', "MMMM"}, {'H', "D"},  {'I', "DD"},   {'J', "W"},  {'K', "K"},    {'L', "WWW"},
-    {'M', "WW"},  {'N', "JJJ"}, {'O', "O"},    {'P', "H"},  {'Q', "HH"},   {'R', "NN"},
-    {'S', "SS"},  {'T', "A"},  {'U', "AA"},   {'W', "WWWW"},
+    {'A', "Y"},    {'B', "YY"},  {'C', "YYYY"}, {'D', "M"},    {'E', "MM"}, {'F', "MMM"},
+    {'G', "MMMM"}, {'H', "D"},   {'I', "DD"},   {'J', "W"},    {'K', "K"},  {'L', "WWW"},
+    {'M', "WW"},   {'N', "JJJ"}, {'O', "O"},    {'P', "H"},    {'Q', "HH"}, {'R', "NN"},
+    {'S', "SS"},   {'T', "A"},   {'U', "AA"},   {'W', "WWWW"},
 };
 
 namespace dateformats {
@@ -113,8 +113,7 @@ QString humanFor(const QString &code)
 {
     const QHash<QString, QString> &map = humanFormatMap();
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if (it.value() == code)
-            return it.key();
+        if (it.value() == code) return it.key();
     }
     return QString();
 }
@@ -122,8 +121,7 @@ QString humanFor(const QString &code)
 bool isCodeLetter(char c)
 {
     for (const DateCodeLetter &entry : appXMLdateMappings) {
-        if (entry.letter == c)
-            return true;
+        if (entry.letter == c) return true;
     }
     return false;
 }

@@ -8,26 +8,26 @@
 
 struct DateFormat
 {
-    const char *human;  // what the operator chooses, e.g. "DD.MM.YYYY"
-    const char *code;   // what the record stores, e.g. "I.E.C"
+    const char *human; // what the operator chooses, e.g. "DD.MM.YYYY"
+    const char *code;  // what the record stores, e.g. "I.E.C"
 };
 
 struct DateCodeLetter
 {
     char letter;
-    const char *human;  // the human token the letter stands for
+    const char *human; // the human token the letter stands for
 };
 
 namespace dateformats {
 
 constexpr int kFormatCount = 52;
-constexpr int kFirstTimeRow = 36;  // rows before it are date formats
+constexpr int kFirstTimeRow = 36; // rows before it are date formats
 constexpr int kLetterCount = 22;
 
 // The format table in the order the dialogs list it.
 const DateFormat *table();
-QList<DateFormat> dateFormats();  // rows 0..35
-QList<DateFormat> timeFormats();  // rows 36..51
+QList<DateFormat> dateFormats(); // rows 0..35
+QList<DateFormat> timeFormats(); // rows 36..51
 
 // Human format -> code string, built once from the table (at start-up).
 const QHash<QString, QString> &humanFormatMap();

@@ -4,8 +4,8 @@
 // Input: 932 bytes custom date record, 8 bytes moment, 2 bytes day offset,
 // 4 bytes start-of-day seconds, 1 byte buffer capacity, then the code string.
 
-#include "app/records.h"
 #include "dynamic/datecode.h"
+#include "app/records.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>
@@ -48,12 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     char buffer[kDateTextCapacity + 1];
     std::memset(buffer, 0x5A, sizeof buffer);
     makeDateText(code.constData(), moment, custom, buffer, capacity);
-    if (buffer[capacity] != 0x5A)
-        __builtin_trap();
+    if (buffer[capacity] != 0x5A) __builtin_trap();
     if (capacity > 0) {
         const size_t length = strnlen(buffer, capacity);
-        if (length >= capacity)
-            __builtin_trap();
+        if (length >= capacity) __builtin_trap();
         (void)displayDateText(QByteArray(buffer, static_cast<int>(length)));
     }
 

@@ -29,15 +29,15 @@ QString presetQuestion()
 
 QString saveQuestion()
 {
-    return QStringLiteral("This will overwrite the User Saved Default values with all custom date strings you "
-                          "have currently entered.Are you sure you want to continue ?");
+    return QStringLiteral(
+        "This will overwrite the User Saved Default values with all custom date strings you "
+        "have currently entered.Are you sure you want to continue ?");
 }
 
 template <typename T> T *child(const QWidget &dialog, const QString &name)
 {
     T *found = dialog.findChild<T *>(name);
-    if (!found)
-        qFatal("no widget %s", qPrintable(name));
+    if (!found) qFatal("no widget %s", qPrintable(name));
     return found;
 }
 
@@ -51,8 +51,8 @@ void typeText(QLineEdit *edit, const QString &text)
 QByteArray evaluateRecord(const char *code, const char *at, const CustomDateRecord &custom)
 {
     const std::tm moment =
-        fieldMoment(QDateTime::fromString(QString::fromLatin1(at), Qt::ISODate).toSecsSinceEpoch(), DateTimeRecord{},
-                    custom);
+        fieldMoment(QDateTime::fromString(QString::fromLatin1(at), Qt::ISODate).toSecsSinceEpoch(),
+                    DateTimeRecord{}, custom);
     char buffer[kDateTextCapacity];
     makeDateText(code, moment, custom, buffer, sizeof buffer);
     return QByteArray(buffer);
@@ -90,11 +90,14 @@ private slots:
         auto *tabs = child<QTabWidget>(dialog, QStringLiteral("tabWidget"));
         QCOMPARE(tabs->tabText(0), QStringLiteral("Period/Weekday/Month"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("1-Char Hour/Digit Replacement"));
-        QCOMPARE(child<QLineEdit>(dialog, QStringLiteral("lineEdit_name2"))->text(), QStringLiteral("Monday"));
+        QCOMPARE(child<QLineEdit>(dialog, QStringLiteral("lineEdit_name2"))->text(),
+                 QStringLiteral("Monday"));
         QCOMPARE(child<QLineEdit>(dialog, QStringLiteral("lineEdit_w3char7"))->text(), QStringLiteral("Sat"));
         QCOMPARE(child<QLineEdit>(dialog, QStringLiteral("lineEdit_w1char3"))->text(), QStringLiteral("C"));
-        QCOMPARE(child<QLineEdit>(dialog, QStringLiteral("lineEdit_name12_m"))->text(), QStringLiteral("December"));
-        QCOMPARE(child<QLineEdit>(dialog, QStringLiteral("lineEdit_w1char12_m"))->text(), QStringLiteral("L"));
+        QCOMPARE(child<QLineEdit>(dialog, QStringLiteral("lineEdit_name12_m"))->text(),
+                 QStringLiteral("December"));
+        QCOMPARE(child<QLineEdit>(dialog, QStringLiteral("lineEdit_w1char12_m"))->text(),
+                 QStringLiteral("L"));
         QCOMPARE(child<QLineEdit>(dialog, QStringLiteral("lineEdit_h24"))->text(), QStringLiteral("X"));
         QCOMPARE(child<QLineEdit>(dialog, QStringLiteral("lineEdit_dg10"))->text(), QStringLiteral("9"));
         QCOMPARE(child<QLineEdit>(dialog, QStringLiteral("lineEdit_2charB"))->text(), QStringLiteral("PM"));
@@ -103,13 +106,13 @@ private slots:
         auto *firstDay = child<QComboBox>(dialog, QStringLiteral("comboBox_firstday"));
         QCOMPARE(firstDay->count(), 7);
         QCOMPARE(firstDay->currentText(), QStringLiteral("Sunday"));
-        QCOMPARE(child<QComboBox>(dialog, QStringLiteral("comboBox_firstweek"))->currentText(), QStringLiteral("0"));
+        QCOMPARE(child<QComboBox>(dialog, QStringLiteral("comboBox_firstweek"))->currentText(),
+                 QStringLiteral("0"));
         auto *presets = child<QComboBox>(dialog, QStringLiteral("comboBox_pdata"));
         QCOMPARE(presets->currentIndex(), -1);
         QCOMPARE(presets->itemText(3), QStringLiteral("ISO Default"));
         // Showing changes nothing.
-        QCOMPARE(bytesOf(globals().customdateinfo[kRecord]).mid(4, 600),
-                 bytesOf(record).mid(4, 600));
+        QCOMPARE(bytesOf(globals().customdateinfo[kRecord]).mid(4, 600), bytesOf(record).mid(4, 600));
     }
 
     void renamingMonday()
@@ -145,7 +148,8 @@ private slots:
         emit presets->activated(3);
         QCOMPARE(script.texts(), QStringList{presetQuestion()});
         QCOMPARE(bytesOf(globals().customdateinfo[kRecord]), bytesOf(customdatepresets::isoDefault()));
-        QCOMPARE(child<QComboBox>(dialog, QStringLiteral("comboBox_firstday"))->currentText(), QStringLiteral("Monday"));
+        QCOMPARE(child<QComboBox>(dialog, QStringLiteral("comboBox_firstday"))->currentText(),
+                 QStringLiteral("Monday"));
         QCOMPARE(presets->currentIndex(), -1);
 
         QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("pb_close")), Qt::LeftButton);
@@ -167,7 +171,8 @@ private slots:
         customdata dialog(nullptr, kRecord);
         emit child<QComboBox>(dialog, QStringLiteral("comboBox_pdata"))->activated(0);
         QCOMPARE(bytesOf(record), bytesOf(own));
-        QCOMPARE(child<QLineEdit>(dialog, QStringLiteral("lineEdit_name1_m"))->text(), QStringLiteral("JANVIER"));
+        QCOMPARE(child<QLineEdit>(dialog, QStringLiteral("lineEdit_name1_m"))->text(),
+                 QStringLiteral("JANVIER"));
     }
 
     void declinedPresetChangesNothing()
@@ -181,17 +186,18 @@ private slots:
         emit presets->activated(2);
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(bytesOf(globals().customdateinfo[kRecord]), before);
-        QCOMPARE(child<QLineEdit>(dialog, QStringLiteral("lineEdit_name1"))->text(), QStringLiteral("Sunday"));
+        QCOMPARE(child<QLineEdit>(dialog, QStringLiteral("lineEdit_name1"))->text(),
+                 QStringLiteral("Sunday"));
         QCOMPARE(presets->currentIndex(), -1);
     }
 
     void clearedHourCodeKeepsStoredByte()
     {
         customdata dialog(nullptr, kRecord);
-        child<QLineEdit>(dialog, QStringLiteral("lineEdit_h14"))->clear();  // hour 13
+        child<QLineEdit>(dialog, QStringLiteral("lineEdit_h14"))->clear(); // hour 13
         child<QLineEdit>(dialog, QStringLiteral("lineEdit_h15"))->setText(QStringLiteral("z"));
         child<QLineEdit>(dialog, QStringLiteral("lineEdit_w1char1_m"))->clear();
-        child<QLineEdit>(dialog, QStringLiteral("lineEdit_1charB"))->clear();  // a text slot: stored empty
+        child<QLineEdit>(dialog, QStringLiteral("lineEdit_1charB"))->clear(); // a text slot: stored empty
         QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("pb_ok")), Qt::LeftButton);
         const CustomDateRecord &record = globals().customdateinfo[kRecord];
         QCOMPARE(record.hourCodes[13], 'N');
@@ -209,15 +215,14 @@ private slots:
             digits << child<QLineEdit>(dialog, QStringLiteral("lineEdit_dg%1").arg(i));
         auto allEnabled = [&digits](bool enabled) {
             for (QLineEdit *edit : digits) {
-                if (edit->isEnabled() != enabled)
-                    return false;
+                if (edit->isEnabled() != enabled) return false;
             }
             return true;
         };
         auto *date = child<QCheckBox>(dialog, QStringLiteral("checkBox_data"));
         auto *week = child<QCheckBox>(dialog, QStringLiteral("checkBox_week"));
         auto *time = child<QCheckBox>(dialog, QStringLiteral("checkBox_time"));
-        QVERIFY(allEnabled(false));  // the system default has every switch off
+        QVERIFY(allEnabled(false)); // the system default has every switch off
         time->setChecked(true);
         QVERIFY(allEnabled(true));
         week->setChecked(true);
@@ -247,18 +252,18 @@ private slots:
         typeText(digit, QStringLiteral("x"));
         QCOMPARE(digit->text(), QStringLiteral("x"));
         digit->clear();
-        typeText(digit, QString::fromUtf8("\u5468"));  // no one-byte code: refused
+        typeText(digit, QString::fromUtf8("\u5468")); // no one-byte code: refused
         QCOMPARE(digit->text(), QString());
         typeText(digit, QString::fromUtf8("\u00d8"));
         QCOMPARE(digit->text(), QString::fromUtf8("\u00d8"));
         auto *am = child<QLineEdit>(dialog, QStringLiteral("lineEdit_1charA"));
         am->clear();
-        typeText(am, QString::fromUtf8("\u00e4"));  // its slot holds one UTF-8 byte
+        typeText(am, QString::fromUtf8("\u00e4")); // its slot holds one UTF-8 byte
         QCOMPARE(am->text(), QString());
         QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("pb_ok")), Qt::LeftButton);
         const CustomDateRecord &record = globals().customdateinfo[kRecord];
         QCOMPARE(record.digitSubstitutes[0], char(0xD8));
-        QCOMPARE(record.am[0], '\0');  // the refused character left the field empty
+        QCOMPARE(record.am[0], '\0'); // the refused character left the field empty
     }
 
     void saveAsDefault()

@@ -102,14 +102,15 @@ private slots:
     void shortAndDamagedFiles_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QByteArray>("arrives");  // the bytes that reach the records
+        QTest::addColumn<QByteArray>("arrives"); // the bytes that reach the records
         const QByteArray record = bytesOf(customdatepresets::systemDefault());
         QTest::newRow("short array") << streamed(record.left(100)) << record.left(100);
         QTest::newRow("count beyond the file") << streamed(record).left(4 + 300) << record.left(300);
         QTest::newRow("empty file") << QByteArray() << QByteArray();
         QTest::newRow("no whole count") << QByteArray("\x00\x00", 2) << QByteArray();
         QTest::newRow("null array") << QByteArray("\xFF\xFF\xFF\xFF", 4) << QByteArray();
-        QTest::newRow("longer array") << streamed(record + QByteArray(50, 'x')) << record + QByteArray(50, 'x');
+        QTest::newRow("longer array")
+            << streamed(record + QByteArray(50, 'x')) << record + QByteArray(50, 'x');
     }
 
     void shortAndDamagedFiles()
@@ -146,8 +147,10 @@ private slots:
         EditorStartup startup;
         startup.start()->close();
         QVERIFY(QFile::exists(station.file(QStringLiteral("DTusercostum"))));
-        QCOMPARE(bytesOf(customdatepresets::presets().preset[1]), bytesOf(customdatepresets::systemDefaultUppercase()));
-        QCOMPARE(bytesOf(customdatepresets::presets().userDefault), bytesOf(customdatepresets::systemDefault()));
+        QCOMPARE(bytesOf(customdatepresets::presets().preset[1]),
+                 bytesOf(customdatepresets::systemDefaultUppercase()));
+        QCOMPARE(bytesOf(customdatepresets::presets().userDefault),
+                 bytesOf(customdatepresets::systemDefault()));
     }
 };
 

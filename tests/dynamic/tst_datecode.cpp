@@ -20,8 +20,8 @@ qint64 localSeconds(const QString &at)
     return moment.toSecsSinceEpoch();
 }
 
-QByteArray evaluate(const QByteArray &code, const QString &at, const CustomDateRecord &custom, int dayOffset = 0,
-                    uint startSeconds = 0)
+QByteArray evaluate(const QByteArray &code, const QString &at, const CustomDateRecord &custom,
+                    int dayOffset = 0, uint startSeconds = 0)
 {
     DateTimeRecord record{};
     record.dayOffset = static_cast<int16_t>(dayOffset);
@@ -113,23 +113,24 @@ private slots:
         const QByteArray system = bytesOf(customdatepresets::systemDefault());
         auto row = [](const char *name, const char *code, const char *at, const QByteArray &custom,
                       const QByteArray &expected, int dayOffset = 0, uint startSeconds = 0) {
-            QTest::newRow(name) << QByteArray(code) << QString::fromLatin1(at) << custom << dayOffset << startSeconds
-                                << expected;
+            QTest::newRow(name) << QByteArray(code) << QString::fromLatin1(at) << custom << dayOffset
+                                << startSeconds << expected;
         };
 
-        row("date plain", "I.E.C", "2024-03-05T10:00:00", bytesOf(substituted("False", "False", "False")), "05.03.2024");
-        row("date substituted", "I.E.C", "2024-03-05T10:00:00", bytesOf(substituted("True", "False", "False")),
-            "AF.AD.CACE");
-        row("other groups untouched", "I Q:R M J", "2024-03-05T10:07:00", bytesOf(substituted("True", "False", "False")),
-            "AF 10:07 10 2");
-        row("time substituted", "I Q:R:S P", "2024-03-05T13:07:09", bytesOf(substituted("False", "False", "True")),
-            "05 BD:AH:AJ AB");
-        row("week substituted", "M J I", "2024-03-05T10:00:00", bytesOf(substituted("False", "True", "False")),
-            "BA C 05");
-        row("year letters substituted", "A B C N", "2024-03-05T10:00:00", bytesOf(substituted("True", "False", "False")),
-            "E CE CACE AGF");
-        row("H D K O never substituted", "H D K O", "2024-03-05T10:00:00", bytesOf(substituted("True", "True", "True")),
-            "E C C K");
+        row("date plain", "I.E.C", "2024-03-05T10:00:00", bytesOf(substituted("False", "False", "False")),
+            "05.03.2024");
+        row("date substituted", "I.E.C", "2024-03-05T10:00:00",
+            bytesOf(substituted("True", "False", "False")), "AF.AD.CACE");
+        row("other groups untouched", "I Q:R M J", "2024-03-05T10:07:00",
+            bytesOf(substituted("True", "False", "False")), "AF 10:07 10 2");
+        row("time substituted", "I Q:R:S P", "2024-03-05T13:07:09",
+            bytesOf(substituted("False", "False", "True")), "05 BD:AH:AJ AB");
+        row("week substituted", "M J I", "2024-03-05T10:00:00",
+            bytesOf(substituted("False", "True", "False")), "BA C 05");
+        row("year letters substituted", "A B C N", "2024-03-05T10:00:00",
+            bytesOf(substituted("True", "False", "False")), "E CE CACE AGF");
+        row("H D K O never substituted", "H D K O", "2024-03-05T10:00:00",
+            bytesOf(substituted("True", "True", "True")), "E C C K");
 
         row("midnight on", "Q:R", "2024-03-05T00:00:30", bytesOf(midnight(true)), "24:00");
         row("midnight off", "Q:R", "2024-03-05T00:00:30", bytesOf(midnight(false)), "00:00");
@@ -147,9 +148,11 @@ private slots:
         row("month offset 13", "C-E-I", "2024-12-15T08:00:00", bytesOf(monthOffset(13)), "2026-01-15");
         row("month offset day of year", "N L", "2024-01-31T08:00:00", bytesOf(monthOffset(1)), "060 Thu");
         row("month offset zero", "C-E-I", "2024-01-31T08:00:00", bytesOf(monthOffset(0)), "2024-01-31");
-        row("month offset negative ignored", "C-E-I", "2024-01-31T08:00:00", bytesOf(monthOffset(-3)), "2024-01-31");
+        row("month offset negative ignored", "C-E-I", "2024-01-31T08:00:00", bytesOf(monthOffset(-3)),
+            "2024-01-31");
 
-        row("start of day before", "C-E-I", "2024-03-02T05:59:00", bytesOf(startOfDay("06:00")), "2024-03-01");
+        row("start of day before", "C-E-I", "2024-03-02T05:59:00", bytesOf(startOfDay("06:00")),
+            "2024-03-01");
         row("start of day at", "C-E-I", "2024-03-02T06:00:00", bytesOf(startOfDay("06:00")), "2024-03-02");
         row("start of day 06:30", "C-E-I Q:R", "2024-03-02T06:29:00", bytesOf(startOfDay("06:30")),
             "2024-03-01 23:59");
@@ -199,7 +202,7 @@ private slots:
         row("J sunday saturday-first", "J", "2024-03-10T10:00:00", bytesOf(firstDay(6, 1)), "7");
         {
             CustomDateRecord damaged = firstDay(1, 1);
-            damaged.firstDayIndex = 1000;  // counts from Sunday instead of reading past the digits
+            damaged.firstDayIndex = 1000; // counts from Sunday instead of reading past the digits
             row("J damaged index", "J", "2024-03-04T10:00:00", bytesOf(damaged), "0");
         }
 
@@ -209,8 +212,8 @@ private slots:
         row("empty full names", "[G][W]", "2024-03-05T10:00:00", none, "[][]");
         row("default codes", "D K", "2024-12-05T10:00:00", none, "L E");
         row("preset names", "W G L F", "2024-03-05T10:00:00", system, "Tuesday March Tue Mar");
-        row("uppercase preset", "W F", "2024-03-05T10:00:00", bytesOf(customdatepresets::systemDefaultUppercase()),
-            "TUESDAY MAR");
+        row("uppercase preset", "W F", "2024-03-05T10:00:00",
+            bytesOf(customdatepresets::systemDefaultUppercase()), "TUESDAY MAR");
     }
 
     void codes()
@@ -245,14 +248,15 @@ private slots:
     {
         CustomDateRecord record = substituted("True", "False", "False");
         record.digitSubstitutes[3] = 0;
-        QCOMPARE(evaluate("I.E.C", "2024-03-05T10:00:00", record), QByteArray("AF.A"));  // 0 -> A, then the empty substitute of 3
+        QCOMPARE(evaluate("I.E.C", "2024-03-05T10:00:00", record),
+                 QByteArray("AF.A")); // 0 -> A, then the empty substitute of 3
     }
 
     void bufferLimit()
     {
         CustomDateRecord record{};
         for (auto &name : record.monthNames)
-            writeRecordText(name, QStringLiteral("S").repeated(30));  // cut to 19 bytes
+            writeRecordText(name, QStringLiteral("S").repeated(30)); // cut to 19 bytes
         QCOMPARE(qstrlen(record.monthNames[0]), 19u);
         const QByteArray text = evaluate("GGGGGGGGGG", "2024-03-05T10:00:00", record);
         QCOMPARE(text.size(), 63);
@@ -260,14 +264,14 @@ private slots:
 
         // A name that does not fit is cut before a character, never inside one.
         for (auto &name : record.monthNames)
-            writeRecordText(name, QString::fromUtf8("\u00e4").repeated(9));  // 18 bytes
+            writeRecordText(name, QString::fromUtf8("\u00e4").repeated(9)); // 18 bytes
         const QByteArray cut = evaluate("GGGGGGGGGG", "2024-03-05T10:00:00", record);
         QCOMPARE(cut.size(), 62);
         QCOMPARE(QString::fromUtf8(cut), QString::fromUtf8("\u00e4").repeated(31));
 
         // A smaller buffer keeps capacity - 1 bytes.
-        const std::tm moment = fieldMoment(localSeconds(QStringLiteral("2024-03-05T10:00:00")), DateTimeRecord{},
-                                           CustomDateRecord{});
+        const std::tm moment = fieldMoment(localSeconds(QStringLiteral("2024-03-05T10:00:00")),
+                                           DateTimeRecord{}, CustomDateRecord{});
         char small[5];
         makeDateText("I.E.C", moment, CustomDateRecord{}, small, sizeof small);
         QCOMPARE(QByteArray(small), QByteArray("05.0"));
