@@ -9,6 +9,7 @@
 #include "sourcepaths.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -97,6 +98,45 @@ private:
     int m_above = 0;
 };
 
+// Arabic shapes of the small cells, drawn by hand (designs/arabic<H>.txt):
+// each presentation form as wide as its shape, joining strokes on the
+// baseline reaching the edge they join on.
+class ArabicDrawn
+{
+public:
+    ArabicDrawn(FontSet &set, int height)
+        : m_glyphs(set.design(QStringLiteral("arabic%1").arg(height), 0, height)), m_height(height)
+    {
+    }
+
+    Glyph advanceBox(uint32_t code) const
+    {
+        const auto it = m_glyphs.find(int(code));
+        return it == m_glyphs.end() ? Glyph() : it->second;
+    }
+
+    Glyph centred(uint32_t code, int width) const
+    {
+        Glyph cell(width, m_height);
+        int l, t, r, b;
+        const Glyph drawn = advanceBox(code);
+        if (!drawn.inkBox(l, t, r, b))
+            return cell;
+        const Glyph ink = drawn.cropped(l, 0, r - l + 1, m_height);
+        cell.paste(ink, (width - ink.width) / 2, 0);
+        return cell;
+    }
+
+private:
+    const std::map<int, Glyph> &m_glyphs;
+    int m_height;
+};
+
+bool drawnHeight(int height)
+{
+    return height == 5 || height == 7 || height == 9;
+}
+
 // Latin glyphs for the codes the Arabic shapes leave free.
 std::map<int, Glyph> latinFor(FontSet &set, SourceFont &sans, int width, int height)
 {
@@ -164,14 +204,19 @@ void FontSet::buildArabicFaces()
     };
     const Face faces[] = {{1, 6, 5}, {2, 6, 7}, {3, 8, 9}, {4, 12, 12}, {5, 16, 16}, {6, 24, 24}, {7, 32, 32}};
     for (const Face &f : faces) {
-        const ArabicRaster raster(arabic, f.height, f.width);
         std::map<int, Glyph> glyphs = latinFor(*this, sans, f.width, f.height);
         for (auto it = glyphs.begin(); it != glyphs.end();)
             it = isArabicCode(it->first) ? glyphs.erase(it) : std::next(it);
-        for (const ArabicLetter &l : arabicLetters())
-            glyphs[l.code] = raster.centred(l.forms[0], f.width);
-        for (int d = 0; d < 10; ++d)
-            glyphs[48 + d] = raster.centred(arabicIndicZero + uint32_t(d), f.width);
+        const auto shapes = [&](const auto &source) {
+            for (const ArabicLetter &l : arabicLetters())
+                glyphs[l.code] = source.centred(l.forms[0], f.width);
+            for (int d = 0; d < 10; ++d)
+                glyphs[48 + d] = source.centred(arabicIndicZero + uint32_t(d), f.width);
+        };
+        if (drawnHeight(f.height))
+            shapes(ArabicDrawn(*this, f.height));
+        else
+            shapes(ArabicRaster(arabic, f.height, f.width));
         const QString name = options().usa ? QStringLiteral("CIJ%1_Arabic%2x%3").arg(f.number).arg(f.width).arg(f.height)
                                             : QStringLiteral("Ara%1-%2x%3").arg(f.number).arg(f.width).arg(f.height);
         FntFace face;
@@ -198,7 +243,16 @@ void FontSet::buildArabicFaces()
                             {"12x12", 12, 12, 4, 128}, {"16x16", 16, 16, 5, 128}, {"24x24", 24, 24, 6, 128}};
     const char *const formNames[] = {"isolated", "initial", "medial", "final"};
     for (const Strip &s : strips) {
-        const ArabicRaster raster(arabic, s.height, 0);
+        std::optional<ArabicDrawn> drawn;
+        std::optional<ArabicRaster> raster;
+        if (drawnHeight(s.height))
+            drawn.emplace(*this, s.height);
+        else
+            raster.emplace(arabic, s.height, 0);
+        const auto advanceBox = [&](uint32_t code) { return drawn ? drawn->advanceBox(code) : raster->advanceBox(code); };
+        const auto centred = [&](uint32_t code, int width) {
+            return drawn ? drawn->centred(code, width) : raster->centred(code, width);
+        };
         const std::map<int, Glyph> latin = latinFor(*this, sans, s.nominalWidth, s.height);
         for (int form = 0; form < 4; ++form) {
             DodStrip strip;
@@ -210,9 +264,9 @@ void FontSet::buildArabicFaces()
                 if (!isArabicCode(code) && code <= s.lastCode)
                     strip.glyphs[code] = trimmed(glyph, std::max(2, s.height / 2));
             for (const ArabicLetter &l : arabicLetters())
-                strip.glyphs[l.code] = raster.advanceBox(l.forms[form]);
+                strip.glyphs[l.code] = advanceBox(l.forms[form]);
             for (int d = 0; d < 10; ++d)
-                strip.glyphs[48 + d] = trimmed(raster.centred(arabicIndicZero + uint32_t(d), s.nominalWidth), 2);
+                strip.glyphs[48 + d] = trimmed(centred(arabicIndicZero + uint32_t(d), s.nominalWidth), 2);
             const QString file = QStringLiteral("arab_us/%1.DOD.%2").arg(QLatin1String(s.name)).arg(form);
             writeFile(file, dodFileBytes(strip));
             sheet(file, strip.glyphs, 0);

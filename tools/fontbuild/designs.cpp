@@ -30,15 +30,16 @@ std::map<int, Glyph> readDesign(const QString &path, int width, int height)
         else if (name.startsWith(QLatin1Char('#')))
             code = name.mid(1).toInt();
         const QStringList rows = lines.mid(i + 1, height);
-        bool rowsOk = rows.size() == height;
+        const int blockWidth = width > 0 ? width : (rows.isEmpty() ? 0 : int(rows.first().size()));
+        bool rowsOk = rows.size() == height && blockWidth > 0;
         for (const QString &row : rows)
-            rowsOk = rowsOk && row.size() == width;
+            rowsOk = rowsOk && row.size() == blockWidth;
         if (code < 0 || !rowsOk || glyphs.count(code)) {
             std::fprintf(stderr, "fontbuild: %s:%d: bad glyph block \"%s\"\n", qPrintable(path), i + 1,
                          qPrintable(line));
             std::exit(1);
         }
-        glyphs[code] = Glyph::fromRows(rows, width, height);
+        glyphs[code] = Glyph::fromRows(rows, blockWidth, height);
         i += height;
     }
     return glyphs;

@@ -34,12 +34,15 @@ bool FontSet::build()
 
 const std::map<int, Glyph> &FontSet::design(int width, int height)
 {
-    const auto key = std::make_pair(width, height);
-    auto it = m_designs.find(key);
+    return design(QStringLiteral("font%1x%2").arg(width).arg(height), width, height);
+}
+
+const std::map<int, Glyph> &FontSet::design(const QString &name, int width, int height)
+{
+    auto it = m_designs.find(name);
     if (it == m_designs.end())
         it = m_designs
-                 .emplace(key, readDesign(QStringLiteral("%1/font%2x%3.txt").arg(m_options.designDir).arg(width).arg(height),
-                                          width, height))
+                 .emplace(name, readDesign(QStringLiteral("%1/%2.txt").arg(m_options.designDir, name), width, height))
                  .first;
     return it->second;
 }

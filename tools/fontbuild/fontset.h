@@ -30,6 +30,8 @@ public:
 
     // Shared by the parts of the set.
     const std::map<int, Glyph> &design(int width, int height);
+    // A design by file name (without ".txt"); width 0 for glyphs as wide as drawn.
+    const std::map<int, Glyph> &design(const QString &name, int width, int height);
     bool writeFile(const QString &relative, const QByteArray &bytes);
     void sheet(const QString &name, const std::map<int, Glyph> &glyphs, int scale = 0);
     void sheet(const QString &name, const std::vector<SheetEntry> &entries, int scale, int columns);
@@ -50,7 +52,7 @@ private:
 
     Options m_options;
     QDir m_out;
-    std::map<std::pair<int, int>, std::map<int, Glyph>> m_designs;
+    std::map<QString, std::map<int, Glyph>> m_designs;
     std::map<int, Glyph> m_ascii24;   // the built-in 12 x 24 glyphs, codes 32 … 126
     bool m_failed = false;
     int m_written = 0;

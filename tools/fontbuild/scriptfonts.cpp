@@ -3,9 +3,7 @@
 // forms are numbered from 251 upwards in the fonts' own order.
 
 #include "bdffile.h"
-#include "cellfit.h"
 #include "fontset.h"
-#include "sourcepaths.h"
 
 namespace {
 
@@ -36,11 +34,20 @@ std::vector<uint32_t> bengaliForms()
 
 // Persian digits, then the letters in alphabetical order, each letter with
 // its positional forms (isolated, final, initial, medial), then hamza.
-std::vector<uint32_t> persianForms()
+// The position in the letter (0 … 3 in that order) says how the form joins.
+struct PersianForm
 {
-    std::vector<uint32_t> forms;
+    uint32_t unicode;
+    int position;
+};
+
+const int persianBaseline = 4;   // the baseline row of the drawn 7-row forms
+
+std::vector<PersianForm> persianForms()
+{
+    std::vector<PersianForm> forms;
     for (uint32_t c = 0x06F0; c <= 0x06F9; ++c)
-        forms.push_back(c);
+        forms.push_back({c, 0});
     struct Letter
     {
         uint32_t first;
@@ -55,13 +62,12 @@ std::vector<uint32_t> persianForms()
     };
     for (const Letter &l : letters)
         for (int i = 0; i < l.count; ++i)
-            forms.push_back(l.first + uint32_t(i));
-    forms.push_back(0xFE80);
+            forms.push_back({l.first + uint32_t(i), i});
+    forms.push_back({0xFE80, 0});
     return forms;
 }
 
-BdfFace scriptFace(FontSet &set, const QString &family, int width, int height, SourceFont &font,
-                   const std::vector<uint32_t> &forms, uint32_t reference, int lastCode, bool latin1Signs)
+BdfFace asciiFace(FontSet &set, const QString &family, int width, int height, bool latin1Signs)
 {
     BdfFace face;
     face.family = family;
@@ -76,28 +82,62 @@ BdfFace scriptFace(FontSet &set, const QString &family, int width, int height, S
         cell.paste(glyph, (width - glyph.width) / 2, 0);
         face.glyphs[code] = cell;
     }
-    CellFit fit(font, width, height, height - 1, height - 2, reference, {reference});
-    for (size_t i = 0; i < forms.size() && firstScriptCode + int(i) <= lastCode; ++i)
-        face.glyphs[firstScriptCode + int(i)] = fit.glyph(forms[i]);
     return face;
+}
+
+// A drawn Arabic letter form in the fixed Persian cell: forms that join on
+// the right stand at the right edge, forms that join on the left carry the
+// baseline on to the left edge, the others are centred.
+Glyph persianCell(const Glyph &drawn, int width, int position)
+{
+    Glyph cell(width, drawn.height);
+    int l, t, r, b;
+    if (!drawn.inkBox(l, t, r, b))
+        return cell;
+    const Glyph ink = drawn.cropped(l, 0, r - l + 1, drawn.height);
+    const bool joinsRight = position == 1 || position == 3;
+    const bool joinsLeft = position == 2 || position == 3;
+    const int x = joinsRight || joinsLeft ? width - ink.width : (width - ink.width) / 2;
+    cell.paste(ink, x, 0);
+    if (joinsLeft)
+        for (int c = 0; c < x; ++c)
+            cell.set(c, persianBaseline);
+    return cell;
 }
 
 }
 
 void FontSet::buildScriptFonts()
 {
-    SourceFont bengali;
-    SourceFont persian;
-    if (!bengali.open(sourcepaths::lohitBengali()) || !persian.open(sourcepaths::dejavuSans())) {
-        fail(QStringLiteral("a script font source is missing"));
-        return;
+    BdfFace bn = asciiFace(*this, QStringLiteral("bnmatrix"), 7, 7, true);
+    const std::map<int, Glyph> &bengali = design(QStringLiteral("bengali7x7"), 7, 7);
+    const std::vector<uint32_t> bnForms = bengaliForms();
+    for (size_t i = 0; i < bnForms.size() && firstScriptCode + int(i) <= 326; ++i) {
+        const auto it = bengali.find(int(bnForms[i]));
+        if (it == bengali.end())
+            fail(QStringLiteral("designs/bengali7x7.txt lacks U+%1").arg(bnForms[i], 4, 16, QLatin1Char('0')));
+        else
+            bn.glyphs[firstScriptCode + int(i)] = it->second;
     }
-    const BdfFace bn = scriptFace(*this, QStringLiteral("bnmatrix"), 7, 7, bengali, bengaliForms(), 0x0995, 326, true);
     writeFile(QStringLiteral("bengali7x7.bdf"), bdfFileBytes(bn));
     sheet(QStringLiteral("bengali7x7"), bn.glyphs);
 
-    const BdfFace fa = scriptFace(*this, QStringLiteral("famatrix"), 6, 7, persian, persianForms(), 0xFE8F,
-                                  options().usa ? 325 : 377, false);
+    // Persian uses the drawn 7-row Arabic forms; the digits four, five and
+    // six have Persian shapes of their own, the others are the Arabic-Indic ones.
+    BdfFace fa = asciiFace(*this, QStringLiteral("famatrix"), 6, 7, false);
+    const std::map<int, Glyph> &arabic = design(QStringLiteral("arabic7"), 0, 7);
+    const std::vector<PersianForm> faForms = persianForms();
+    const int lastCode = options().usa ? 325 : 377;
+    for (size_t i = 0; i < faForms.size() && firstScriptCode + int(i) <= lastCode; ++i) {
+        uint32_t code = faForms[i].unicode;
+        if (code >= 0x06F0 && code <= 0x06F9 && !arabic.count(int(code)))
+            code = code - 0x06F0 + 0x0660;
+        const auto it = arabic.find(int(code));
+        if (it == arabic.end() || it->second.width > 6)
+            fail(QStringLiteral("designs/arabic7.txt lacks U+%1 in 6 columns").arg(code, 4, 16, QLatin1Char('0')));
+        else
+            fa.glyphs[firstScriptCode + int(i)] = persianCell(it->second, 6, faForms[i].position);
+    }
     writeFile(QStringLiteral("persian6X7.bdf"), bdfFileBytes(fa));
     sheet(QStringLiteral("persian6X7"), fa.glyphs);
 }
