@@ -115,6 +115,11 @@ QLineEdit *customdata::addEdit(const QString &objectName, int maxLength, bool on
     auto *edit = new QLineEdit(this);
     edit->setObjectName(objectName);
     edit->setMaxLength(maxLength);
+    // Wide enough for its longest entry and no wider, so the name columns get the room.
+    if (maxLength <= 3)
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('W')) * (maxLength + 1) + 12);
+    else
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 16);
     if (oneByte) {
         // The record keeps one byte: only characters with a one-byte code fit.
         edit->setValidator(new QRegularExpressionValidator(
@@ -196,6 +201,9 @@ void customdata::buildPeriodTab()
         month->addWidget(m_monthShort[m], m + 1, 2);
         month->addWidget(m_monthName[m], m + 1, 3);
     }
+    month->setRowStretch(13, 1);
+    month->setColumnStretch(3, 1);
+    weekday->setColumnStretch(3, 1);
 
     auto *left = new QVBoxLayout;
     left->addWidget(m_periodGroup);
@@ -221,17 +229,20 @@ void customdata::buildHourDigitTab()
     auto *hours = new QGridLayout(m_hourGroup);
     // Two column pairs of twelve hours each.
     for (int half = 0; half < 2; ++half) {
-        hours->addWidget(label(QT_TR_NOOP("Time Range")), 0, half * 2);
-        hours->addWidget(label(QT_TR_NOOP("Character")), 0, half * 2 + 1);
+        hours->addWidget(label(QT_TR_NOOP("Time Range")), 0, half * 3);
+        hours->addWidget(label(QT_TR_NOOP("Character")), 0, half * 3 + 1);
     }
     for (int hour = 0; hour < 24; ++hour) {
         m_hourCode[hour] = addEdit(QStringLiteral("lineEdit_h%1").arg(hour + 1), 1, true);
         const QString range = QStringLiteral("%1:00~%1:59").arg(hour, 2, 10, QLatin1Char('0'));
         const int row = hour % 12 + 1;
-        const int column = hour / 12 * 2;
+        const int column = hour / 12 * 3;
         hours->addWidget(new QLabel(range, m_hourGroup), row, column);
         hours->addWidget(m_hourCode[hour], row, column + 1);
     }
+
+    hours->setColumnStretch(2, 1); // the room goes between the two halves
+    hours->setColumnStretch(5, 1);
 
     m_digitGroup = new QGroupBox(page);
     auto *digits = new QGridLayout(m_digitGroup);
