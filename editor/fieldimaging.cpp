@@ -2,12 +2,15 @@
 
 #include "app/globalstate.h"
 #include "app/recordtext.h"
+#include "editor/barcodelock.h"
 #include "editor/dynamicfieldtext.h"
 #include "editor/fieldpreview.h"
 #include "editor/shapefield.h"
 #include "fonts/fontconfig.h"
 #include "fonts/fontrenderer.h"
 #include "fonts/textlayout.h"
+
+#include <QMutexLocker>
 
 namespace fieldimaging {
 
@@ -185,9 +188,15 @@ void compose(shapefield &field)
         // A picture shows whatever the text of the font panel was.
         composePicture(field, field.m_image, fieldpreview::Style::Dots);
         return;
-    case shapefield::Barcode:
+    case shapefield::Barcode: {
+        // Under the generator's lock: the canvas may be rebuilding the picture.
+        QMutexLocker lock(&barcodeLock());
         composePicture(field, field.m_image, fieldpreview::Style::Squares);
+        // A symbol with dynamic tokens is built by the printer from its record.
+        if (field.m_barcodeText.contains(QLatin1Char('{')) || field.m_barcodeText.contains(QLatin1Char('}')))
+            field.m_columns.clear();  // the width stays the picture's
         return;
+    }
     case shapefield::Text:
         break;
     default:
@@ -196,10 +205,6 @@ void compose(shapefield &field)
     if (field.m_characters.isEmpty())
         return;
     if (field.m_glyphs.shapedImage) {
-        if (field.m_glyphs.fontError) {
-            composeErrorMarks(field, field.m_characters);
-            return;
-        }
         composePicture(field, field.m_glyphs.glyphs.value(GlyphSet::kWholeTextKey).picture,
                        fieldpreview::Style::Dots);
         return;

@@ -242,6 +242,13 @@ private slots:
         fieldimaging::imageField(field, canvas.config, canvas.renderer);
         // Barcode modules are squares: the cell's corner is filled too.
         QCOMPARE(qAlpha(field.m_pixmap1.pixel(9, 0)), 255);
+        QCOMPARE(field.m_columns.size(), size_t(3));
+        // A symbol with dynamic tokens is left to the printer: no columns, the preview stays.
+        field.m_barcodeText = QStringLiteral("LOT{Nounter 1}");
+        fieldimaging::imageField(field, canvas.config, canvas.renderer);
+        QVERIFY(field.m_columns.empty());
+        QCOMPARE(field.m_width, 3);
+        QCOMPARE(qAlpha(field.m_pixmap1.pixel(9, 0)), 255);
     }
 
     void counterText_data()

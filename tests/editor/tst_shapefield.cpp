@@ -1,4 +1,6 @@
 #include "app/globalstate.h"
+#include "app/recordtext.h"
+#include "editor/fieldinsertion.h"
 #include "editor/fieldpool.h"
 #include "editor/shapefield.h"
 #include "fonts/fontconfig.h"
@@ -174,6 +176,56 @@ private slots:
         for (shapefield *f : fields)
             pool.release(f);
         QVERIFY(pool.create() != nullptr);
+    }
+
+    void insertionsCascade()
+    {
+        InsertionPoint insertion;
+        insertion.setPoint(QPoint(45, 18));
+        QCOMPARE(insertion.take(), QPoint(45, 18));
+        QCOMPARE(insertion.take(), QPoint(72, 37));
+        QCOMPARE(insertion.take(), QPoint(99, 56));
+        insertion.setPoint(QPoint(9, 9));  // a click elsewhere
+        QCOMPARE(insertion.take(), QPoint(9, 9));
+    }
+
+    void addFieldByKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("index");
+        QTest::newRow("text") << 0 << 0 << 0;
+        QTest::newRow("counter 0 is counter 1") << 1 << 0 << 1;
+        QTest::newRow("date/time 3") << 2 << 3 << 3;
+        QTest::newRow("bitmap 2") << 4 << 2 << 2;
+        QTest::newRow("network 1") << 6 << 1 << 1;
+        QTest::newRow("barcode 5") << 7 << 5 << 5;
+    }
+    void addFieldByKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, number);
+        GlobalState &g = globals();
+        writeRecordText(g.storeinfo.rcode[1].showtext, QStringLiteral("TEXT:0123456789012345678901234567890"));
+        writeRecordText(g.Bcodeall[5].editorText, QStringLiteral("LOT{Nounter 1}"));
+        QImage picture(4, 3, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        InsertionPoint insertion;
+        insertion.setPoint(QPoint(18, 27));
+        FieldPtr earlier = addField(insertion, 0, 0, nullptr, nullptr);
+        FieldPtr field = addField(insertion, kind, number, nullptr, nullptr, picture);
+        QCOMPARE(field->m_shapetype, kind);
+        QTEST(field->m_index, "index");
+        QCOMPARE(QPoint(field->m_x, field->m_y), QPoint(45, 46));
+        QCOMPARE(g.fieldList.last(), field);
+        QCOMPARE(field->m_selected, 1);
+        QCOMPARE(earlier->m_selected, 0);
+        if (kind == 6)
+            QCOMPARE(field->m_characters, QStringLiteral("TEXT:012345678901234567890123"));
+        if (kind == 7)
+            QCOMPARE(field->m_barcodeText, QStringLiteral("LOT{Nounter 1}"));
+        if (kind == 4 || kind == 7)
+            QCOMPARE(field->m_image.format(), QImage::Format_ARGB32);
     }
 
     void pooledFieldReturnsOnLastOwner()

@@ -1,0 +1,7 @@
+#include "editor/barcodelock.h"
+
+QMutex &barcodeLock()
+{
+    static QMutex lock;
+    return lock;
+}
