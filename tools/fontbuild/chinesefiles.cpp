@@ -106,7 +106,9 @@ void FontSet::buildChineseFiles()
     const EmBoxFont trad16(*umingTw, 16, reference, traditionalOf);
 
     const HzkPlan plans[] = {
-        {QStringLiteral("bitfont/12kt.hzk"), 12, Layout::RowMajor, 1, gb2312::rowCount, {&kai12, &song12, &hei12}},
+        // No free Kai face has a 12-dot strike and drawn from outlines at
+        // that size it breaks up; the hand-tuned Ming strike stays clean.
+        {QStringLiteral("bitfont/12kt.hzk"), 12, Layout::RowMajor, 1, gb2312::rowCount, {&ming12, &song12, &kai12}},
         {QStringLiteral("bitfont/12st.hzk"), 12, Layout::RowMajor, 1, gb2312::rowCount, {&song12, &ming12, &hei12}},
         {QStringLiteral("bitfont/16kt.dat"), 16, Layout::RowMajor, 1, gb2312::rowCount, {&kai16, &song16, &hei16}},
         {QStringLiteral("bitfont/HZK16st"), 16, Layout::RowMajor, 1, gb2312::rowCount, {&song16, &ming16, &hei16}},
