@@ -37,9 +37,18 @@ void SimUpload::fail(const QString &why)
 
 void SimUpload::onData()
 {
-    if (!m_socket || m_done)
-        return;
-    QByteArray data = m_socket->readAll();
+    // One reused buffer: a printer does not allocate per packet either.
+    static QByteArray chunk(256 * 1024, Qt::Uninitialized);
+    while (m_socket && !m_done && m_socket->bytesAvailable() > 0) {
+        const qint64 got = m_socket->read(chunk.data(), chunk.size());
+        if (got <= 0)
+            return;
+        consume(QByteArray::fromRawData(chunk.constData(), int(got)));
+    }
+}
+
+void SimUpload::consume(QByteArray data)
+{
     if (m_printer->options().cutAfter >= 0 && m_received + data.size() > m_printer->options().cutAfter) {
         m_printer->log(QStringLiteral("cutting the transfer after %1 bytes").arg(m_printer->options().cutAfter));
         fail(QStringLiteral("cut by fault switch"));
@@ -57,6 +66,7 @@ void SimUpload::onData()
     if (data.size() > needed)
         data.truncate(int(needed));
     m_partial->write(data);
+    m_hash.addData(data);
     m_fileReceived += data.size();
     if (m_fileReceived == m_fileSize)
         finish();
@@ -108,7 +118,7 @@ void SimUpload::finish()
 {
     m_done = true;
     m_partial->close();
-    const QByteArray actual = fileheader::fileMd5Hex(m_partial->fileName());
+    const QByteArray actual = m_hash.result().toHex();
     QByteArray verdict;
     if (m_printer->takeMd5Fault()) {
         verdict = QByteArrayLiteral("MD5NO");

@@ -4,6 +4,7 @@
 // digest matches; names are plain file names inside the printer's folder.
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QObject>
 #include <QPointer>
@@ -21,6 +22,7 @@ public:
 
 private:
     void onData();
+    void consume(QByteArray data);
     bool readHeader();
     void finish();
     void fail(const QString &why);
@@ -35,5 +37,6 @@ private:
     QString m_name;
     QByteArray m_expectedMd5;
     std::unique_ptr<QFile> m_partial;
+    QCryptographicHash m_hash{QCryptographicHash::Md5};  // taken as the bytes arrive
     bool m_done = false;
 };
