@@ -8,6 +8,7 @@
 #include "app/records.h"
 #include "app/splashscreen.h"
 #include "app/translations.h"
+#include "link/linkboxes.h"
 #include "dynamic/imagingsources.h"
 #include "fonts/fontlibrary.h"
 #include "dynamic/datecodesetup.h"
@@ -60,6 +61,8 @@ editproc *EditorStartup::start()
     state.zeroRecords();
 
     m_comglobal = std::make_unique<comglobal>();
+    // Printer links report through the editor's boxes and overwrite dialog.
+    LinkBoxes::install();
     setUpDateCodes();
 
     FontLibrary &fonts = FontLibrary::instance();
