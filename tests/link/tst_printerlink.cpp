@@ -73,6 +73,7 @@ private slots:
     void importOfMissingFile();
     void deliveryOutsideFoldersRefused();
     void framesSplitAndJoinedByThePrinter();
+    void twoPrintersAtOnce();
     void emptyAddressReleasesCaller();
     void unreachablePrinter();
     void printerGoneWhileConnected();
@@ -163,10 +164,11 @@ void tst_printerlink::negativeIndexNeverOpens()
     auto link = connectTo(sim);
     const QString path = message(QStringLiteral("quiet.bin"), "0123456789");
     QSignalSpy done(link.get(), &TcpClint::Down_ok);
+    link->apply_send_type(true);
     link->download(path, -1, true);
     QVERIFY(done.wait(10000));
     QCOMPARE(done.first().first().toInt(), -1);
-    QVERIFY(sim.waitForOutput(QStringLiteral("received quiet.bin")));
+    QVERIFY(sim.waitForOutput(QStringLiteral("received quiet.bin (10 bytes, send type 1)")));
     QTest::qWait(200);
     QVERIFY(!sim.output().contains(QStringLiteral("opened")));
 }
@@ -479,6 +481,34 @@ void tst_printerlink::framesSplitAndJoinedByThePrinter()
     socket->write(linkframe::wrap("IMNO"));
     socket->flush();
     QTRY_COMPARE(warnings(), QStringList{address + QStringLiteral("  File failed to import-0")});
+}
+
+void tst_printerlink::twoPrintersAtOnce()
+{
+    // The connect and disconnect handshakes are shared by every printer; each link still gets its own answer.
+    SimProcess first(nextPrinterAddress());
+    SimProcess second(nextPrinterAddress(), {QStringLiteral("--delay"), QStringLiteral("200")});
+    QVERIFY(first.started() && second.started());
+    auto a = connectTo(first);
+    auto b = connectTo(second);
+    TcpClint nobody(nextPrinterAddress());
+    nobody.open_link();
+    QVERIFY(a->isConnected() && b->isConnected() && !nobody.isConnected());
+
+    const QString path = message(QStringLiteral("both.bin"), pattern(70000, 8));
+    QSignalSpy doneA(a.get(), &TcpClint::Down_ok);
+    QSignalSpy doneB(b.get(), &TcpClint::Down_ok);
+    b->download(path, 2, true);
+    a->download(path, 1, true);
+    QVERIFY(doneA.size() == 1 || doneA.wait(10000));
+    QVERIFY(doneB.size() == 1 || doneB.wait(10000));
+    QCOMPARE(doneA.first().first().toInt(), 1);
+    QCOMPARE(doneB.first().first().toInt(), 2);
+
+    a->close_link();
+    QVERIFY(!a->isConnected());
+    QVERIFY(b->isConnected());
+    QVERIFY(warnings().isEmpty());
 }
 
 void tst_printerlink::emptyAddressReleasesCaller()

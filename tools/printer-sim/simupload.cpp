@@ -96,6 +96,7 @@ bool SimUpload::readHeader()
     // name + 32 hex digits of MD5 + the send-type digit
     m_name = text.left(text.size() - 33);
     m_expectedMd5 = text.mid(text.size() - 33, 32).toLatin1();
+    m_sendType = text.right(1);
     const QString target = m_printer->fileInFolder(m_name);
     if (target.isEmpty()) {
         fail(QStringLiteral("name outside the folder: %1").arg(m_name));
@@ -131,7 +132,7 @@ void SimUpload::finish()
         QFile::remove(target);
         m_partial->rename(target);
         verdict = QByteArrayLiteral("MD5OK");
-        m_printer->log(QStringLiteral("received %1 (%2 bytes)").arg(m_name).arg(m_fileSize));
+        m_printer->log(QStringLiteral("received %1 (%2 bytes, send type %3)").arg(m_name).arg(m_fileSize).arg(m_sendType));
     }
     m_partial.reset();
     m_printer->reply(m_socket, verdict);

@@ -36,6 +36,7 @@ private:
     qint64 m_fileReceived = 0;
     QString m_name;
     QByteArray m_expectedMd5;
+    QString m_sendType;
     std::unique_ptr<QFile> m_partial;
     QCryptographicHash m_hash{QCryptographicHash::Md5};  // taken as the bytes arrive
     bool m_done = false;
