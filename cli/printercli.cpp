@@ -9,10 +9,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QEventLoop>
-#include <QTimer>
 #include <QFileInfo>
+#include <QHostAddress>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 
 namespace printercli {
@@ -152,6 +153,10 @@ int fetch(const Options &options, bool record, const QString &fileName, const QS
                   .arg(server.errorString()));
         return Failed;
     }
+    // Only the printer asked may deliver (when it is given by address).
+    const QHostAddress printerAddress(options.ip);
+    if (!printerAddress.isNull())
+        server.setAllowedPeers({printerAddress});
     // Deliveries may only land in the temporary directory (or the message folder).
     QTemporaryDir cache(QDir::tempPath() + QStringLiteral("/cijtool-fetch-XXXXXX"));
     if (!cache.isValid()) {

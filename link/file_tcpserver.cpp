@@ -31,7 +31,7 @@ File_TcpServer::~File_TcpServer()
 
 void File_TcpServer::incomingConnection(qintptr descriptor)
 {
-    auto *socket = new File_TcpSocket(m_limits, m_guardMs);
+    auto *socket = new File_TcpSocket(m_limits, m_guardMs, m_allowedPeers);
     if (!m_sockets.isEmpty())
         emit CloseThread();  // a new delivery ends the older ones
     const quint64 id = ++m_nextId;

@@ -6,6 +6,7 @@
 #include "link/filereceiver.h"
 #include "link/linksettings.h"
 
+#include <QHostAddress>
 #include <QList>
 #include <QTcpServer>
 #include <memory>
@@ -29,6 +30,8 @@ public:
     // Folders deliveries may land in and the largest file accepted (tests narrow them).
     void setLimits(const FileReceiver::Limits &limits) { m_limits = limits; }
     void setGuardInterval(int ms) { m_guardMs = ms; }
+    // Only these addresses may deliver (the printers asked); empty accepts every peer.
+    void setAllowedPeers(const QList<QHostAddress> &peers) { m_allowedPeers = peers; }
 
 signals:
     void showdatapro(int kind, QString peer);
@@ -54,4 +57,5 @@ private:
     quint64 m_nextId = 0;
     FileReceiver::Limits m_limits;
     int m_guardMs = linksettings::kReceiveGuardMs;
+    QList<QHostAddress> m_allowedPeers;
 };

@@ -10,9 +10,11 @@ namespace {
 constexpr int kWriteTimeoutMs = 3000;
 }
 
-File_TcpSocket::File_TcpSocket(FileReceiver::Limits limits, int guardMs, QObject *parent)
+File_TcpSocket::File_TcpSocket(FileReceiver::Limits limits, int guardMs, const QList<QHostAddress> &allowedPeers,
+                               QObject *parent)
     : QTcpSocket(parent)
     , m_guardMs(guardMs)
+    , m_allowedPeers(allowedPeers)
     , m_receiver(std::move(limits))
 {
     connect(this, &QTcpSocket::readyRead, this, &File_TcpSocket::ReadAndParseData);
@@ -25,6 +27,11 @@ void File_TcpSocket::start(qintptr descriptor)
 {
     if (!setSocketDescriptor(descriptor)) {
         qWarning() << "delivery socket could not take the connection:" << errorString();
+        return;
+    }
+    if (!m_allowedPeers.isEmpty() && !m_allowedPeers.contains(peerAddress())) {
+        qWarning() << "delivery refused: not from a printer that was asked:" << peerAddress().toString();
+        disconnectFromHost();
         return;
     }
     m_timer_id = startTimer(m_guardMs, Qt::CoarseTimer);

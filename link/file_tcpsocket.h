@@ -6,13 +6,17 @@
 
 #include "link/filereceiver.h"
 
+#include <QHostAddress>
+#include <QList>
 #include <QTcpSocket>
 
 class File_TcpSocket : public QTcpSocket
 {
     Q_OBJECT
 public:
-    File_TcpSocket(FileReceiver::Limits limits, int guardMs, QObject *parent = nullptr);
+    // allowedPeers empty: any peer may deliver.
+    File_TcpSocket(FileReceiver::Limits limits, int guardMs, const QList<QHostAddress> &allowedPeers = {},
+                   QObject *parent = nullptr);
     ~File_TcpSocket() override;
 
     // Takes over the accepted connection; run in the socket's own thread.
@@ -37,6 +41,7 @@ private:
     void answer(const QByteArray &payload);
 
     int m_guardMs;
+    QList<QHostAddress> m_allowedPeers;
     int m_timer_id = 0;
     FileReceiver m_receiver;
 };

@@ -10,8 +10,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QMutexLocker>
+#include <QTimer>
 
 namespace {
 // The worker gives up connecting after 3 s; waiting longer only guards

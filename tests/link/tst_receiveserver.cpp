@@ -47,6 +47,7 @@ private slots:
     void newerDeliveryEndsOlder();
     void guardTimerClosesStalledDelivery();
     void refusedPathIsAnsweredAndClosed();
+    void onlyAskedPrintersDeliver();
     void portInUse();
 };
 
@@ -142,6 +143,33 @@ void tst_receiveserver::refusedPathIsAnsweredAndClosed()
     QCOMPARE(framesFrom(printer, buffer), QList<QByteArray>{"error"});
     QVERIFY(closed.size() == 1 || closed.wait(5000));
     QVERIFY(!QFile::exists(outside));
+}
+
+void tst_receiveserver::onlyAskedPrintersDeliver()
+{
+    TestStation station(false);
+    const quint16 port = nextPort();
+    File_TcpServer server(kAddress, port);
+    server.setAllowedPeers({QHostAddress(QStringLiteral("127.0.7.201"))});
+    const QString target = station.file(QStringLiteral("bin/peer.bin"));
+
+    QTcpSocket stranger;
+    QVERIFY(stranger.bind(QHostAddress(QStringLiteral("127.0.7.202"))));
+    stranger.connectToHost(kAddress, port);
+    QVERIFY(stranger.waitForConnected(3000));
+    QSignalSpy closed(&stranger, &QTcpSocket::disconnected);
+    stranger.write(delivery(target, "x"));
+    QVERIFY(closed.wait(5000));
+    QVERIFY(stranger.readAll().isEmpty());
+    QVERIFY(!QFile::exists(target));
+
+    QTcpSocket printer;
+    QVERIFY(printer.bind(QHostAddress(QStringLiteral("127.0.7.201"))));
+    printer.connectToHost(kAddress, port);
+    QVERIFY(printer.waitForConnected(3000));
+    QByteArray buffer;
+    printer.write(delivery(target, "x"));
+    QCOMPARE(framesFrom(printer, buffer), QList<QByteArray>{"MD5OK"});
 }
 
 void tst_receiveserver::portInUse()

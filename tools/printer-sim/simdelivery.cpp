@@ -29,6 +29,8 @@ SimDelivery::SimDelivery(PrinterSim *printer, QTcpSocket *commandChannel, const 
     m_timeout.setSingleShot(true);
     connect(&m_timeout, &QTimer::timeout, this, [this] { finish(QByteArrayLiteral("IMNO2")); });
     m_timeout.start(kDeliveryTimeoutMs);
+    // From the printer's own address, as a printer on the network would.
+    m_socket->bind(printer->options().listen);
     m_socket->connectToHost(host, port);
 }
 
