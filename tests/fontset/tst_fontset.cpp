@@ -107,6 +107,22 @@ uint gbIdeograph(int row, int pos)
     return ok && code >= 0x4E00 && code <= 0x9FFF ? code : 0;
 }
 
+// One glyph of a DOD strip: the file's rows, first row first, are the
+// glyph's columns, code 32 first; bit 7 of a row's first byte is dot row 0.
+Dots dodGlyph(const QByteArray &b, int glyphHeight, int code)
+{
+    int x = 0;
+    for (int c = 32; c < code; ++c)
+        x += u16(b, 136 + 2 * (c - 32));
+    const int w = u16(b, 136 + 2 * (code - 32));
+    const int rowBytes = (glyphHeight + 31) / 32 * 4;
+    Dots d = blank(w, glyphHeight);
+    for (int col = 0; col < w; ++col)
+        for (int y = 0; y < glyphHeight; ++y)
+            d[y][col] = (uchar(b.at(350 + (x + col) * rowBytes + y / 8)) >> (7 - y % 8)) & 1;
+    return d;
+}
+
 struct FtFace
 {
     FT_Library lib = nullptr;
@@ -144,6 +160,8 @@ private slots:
     void builtinAscii();
     void dodStrips_data();
     void dodStrips();
+    void dodJoiningForms_data();
+    void dodJoiningForms();
     void descriptors_data();
     void descriptors();
     void outlineFonts();
@@ -473,6 +491,35 @@ void TestFontSet::dodStrips()
         QCOMPARE(image.width(), glyphHeight);
         QCOMPARE(image.height(), height);
     }
+}
+
+void TestFontSet::dodJoiningForms_data()
+{
+    dodStrips_data();
+}
+
+// Medial forms join on both sides: their first and last columns meet the
+// neighbours on one baseline row, the same row for every letter of the set.
+void TestFontSet::dodJoiningForms()
+{
+    QFETCH(QString, size);
+    QFETCH(int, glyphHeight);
+    const QByteArray b = readAll(setDir(false) + QStringLiteral("/arab_us/%1.DOD.2").arg(size));
+    QVERIFY(b.size() > 350);
+    QSet<int> baselines;
+    // beh, jeem, seen, sad, ain, feh, lam, meem, heh
+    for (int code : {38, 63, 81, 37, 62, 66, 74, 76, 82}) {
+        const Dots g = dodGlyph(b, glyphHeight, code);
+        QVERIFY2(!g.first().isEmpty(), qPrintable(QStringLiteral("code %1").arg(code)));
+        const int last = g.first().size() - 1;
+        QList<int> shared;
+        for (int y = 0; y < glyphHeight; ++y)
+            if (g[y][0] && g[y][last])
+                shared.append(y);
+        QVERIFY2(!shared.isEmpty(), qPrintable(QStringLiteral("code %1 does not join on both sides").arg(code)));
+        baselines.insert(shared.last());
+    }
+    QCOMPARE(baselines.size(), 1);
 }
 
 void TestFontSet::descriptors_data()
