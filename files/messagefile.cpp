@@ -177,13 +177,19 @@ MessageFile::ReadResult MessageFile::load(const QString &path, MessageContent &c
             *why = file.errorString();
         return ReadFailed;
     }
+    // Ordinary messages are read whole; a very large file is mapped instead,
+    // so that its size never turns into an allocation.
+    constexpr qint64 kReadWhole = 16 * 1024 * 1024;
     QString problem;
     const qint64 size = file.size();
-    if (uchar *mapped = size > 0 ? file.map(0, size) : nullptr) {
+    uchar *mapped = size > kReadWhole ? file.map(0, size) : nullptr;
+    if (mapped) {
         problem = MessageFileFormat::decode(reinterpret_cast<const char *>(mapped), size, content);
         file.unmap(mapped);
-    } else {
+    } else if (size <= kReadWhole) {
         problem = MessageFileFormat::decode(file.readAll(), content);
+    } else {
+        problem = QStringLiteral("cannot map %1 bytes").arg(size);
     }
     if (!problem.isEmpty()) {
         if (why)

@@ -260,7 +260,7 @@ QString MessageFileFormat::decode(const char *data, qint64 size, MessageContent 
                 std::memcpy(picture.scanLine(row), pixels + qint64(row) * rowBytes, static_cast<std::size_t>(rowBytes));
             field.picture = picture;
         }
-        content.fields.append(field);
+        content.fields.append(std::move(field));
         at += 4 + qint64(length);
     }
     return QString();

@@ -7,6 +7,7 @@
 #include "editor/fieldpool.h"
 #include "editor/shapefield.h"
 #include "files/messagefile.h"
+#include "files/messagefileformat.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,6 +16,8 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -82,6 +85,16 @@ int main(int argc, char *argv[])
         file.write(bytes);
         file.close();
     });
+    // A safe save syncs the new file before it replaces the old one; the same
+    // plain write with that sync shows what the sync alone costs here.
+    const double plainSyncedWrite = medianMicroseconds(rounds, [&] {
+        QFile file(plain);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(bytes);
+        file.flush();
+        ::fdatasync(file.handle());
+        file.close();
+    });
     const double save = medianMicroseconds(rounds, [&] { MessageFile::write(message); });
     const double plainRead = medianMicroseconds(rounds, [&] {
         QFile file(plain);
@@ -95,10 +108,27 @@ int main(int argc, char *argv[])
             std::abort();
     });
 
+    // Where opening spends its time: checking the file, then making it the message.
+    auto content = std::make_unique<MessageContent>();
+    const double check = medianMicroseconds(rounds, [&] {
+        if (MessageFile::load(message, *content) != MessageFile::Read)
+            std::abort();
+    });
+    const double apply = medianMicroseconds(rounds, [&] { MessageFile::apply(*content); });
+    const double decode = medianMicroseconds(rounds, [&] {
+        if (!MessageFileFormat::decode(bytes, *content).isEmpty())
+            std::abort();
+    });
+
     std::printf("message of 200 fields, %d bytes, median of %d rounds\n", int(bytes.size()), rounds);
     std::printf("save   %9.1f us   plain write %9.1f us   ratio %.2f (target <= 2)\n", save, plainWrite,
                 save / plainWrite);
+    std::printf("       plain write + fdatasync %9.1f us   ratio %.2f\n", plainSyncedWrite, save / plainSyncedWrite);
     std::printf("open   %9.1f us   plain read  %9.1f us   ratio %.2f (target <= 2)\n", open, plainRead,
                 open / plainRead);
+    std::printf("         open = reading and checking %.1f us (checking alone %.1f us) + making it the message %.1f us\n",
+                check, decode, apply);
+    std::printf("both   %9.1f us   plain       %9.1f us   ratio %.2f (target <= 2)\n", save + open,
+                plainWrite + plainRead, (save + open) / (plainWrite + plainRead));
     return 0;
 }
