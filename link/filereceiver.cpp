@@ -53,8 +53,11 @@ QList<QByteArray> FileReceiver::readHeader()
         m_pending.remove(0, fileheader::kFixedSize);
         m_bytesReceived = fileheader::kFixedSize;
         // Sizes that no message file delivery can have are refused before anything is written.
-        const qint64 fileSize = m_totalBytes - fileheader::kFixedSize - m_nameSize;
-        if (m_nameSize < 4 || m_nameSize > kMaxNameBlock || fileSize < 0 || fileSize > m_limits.maxFileSize) {
+        // The name block is bounded first, so the file size below cannot overflow.
+        const bool nameOk = m_nameSize >= 4 && m_nameSize <= kMaxNameBlock;
+        const bool totalOk = nameOk && m_totalBytes >= fileheader::kFixedSize + m_nameSize &&
+                             m_totalBytes - fileheader::kFixedSize - m_nameSize <= m_limits.maxFileSize;
+        if (!totalOk) {
             qWarning() << "delivery refused: total" << m_totalBytes << "name block" << m_nameSize;
             return refuse();
         }

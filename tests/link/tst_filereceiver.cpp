@@ -142,6 +142,7 @@ void tst_filereceiver::refusedSizes_data()
     QTest::newRow("total below the header") << qint64(30) << qint64(40);
     QTest::newRow("huge name block") << qint64(1 << 20) << qint64(1 << 19);
     QTest::newRow("negative name block") << qint64(100) << qint64(-8);
+    QTest::newRow("sizes that overflow") << qint64(4156734150187921311) << qint64(-5787213827046133841);
 }
 
 void tst_filereceiver::refusedSizes()
