@@ -4,6 +4,7 @@
 // the canvas, the font settings it was drawn with and its dot image.
 
 #include "app/records.h"
+#include "editor/previewpicture.h"
 #include "fonts/glyphset.h"
 
 #include <QImage>
@@ -59,14 +60,15 @@ public:
     // Copies the font selection of a configuration into the field.
     void takeFontSettings(const FontConfig &config);
 
-    // Display: preview pictures, 9 pixels per dot (the second holds the columns beyond 3600).
-    QImage m_pixmap1;
-    QImage m_pixmap2;
+    // Display: preview pictures, 9 pixels per dot (the second holds the columns
+    // beyond 3600); drawn when first painted, and usable wherever a QImage is.
+    PreviewPicture m_pixmap1;
+    PreviewPicture m_pixmap2;
     QSize m_size1;
     QSize m_size2;
     int m_selected = 0;
     int m_spare0 = 0;
-    QImage m_dotImage;  // one pixel per dot
+    PreviewPicture m_dotImage;  // one black pixel per dot
 
     FontConfig *m_fontConfig = nullptr;  // shared configuration it was drawn with (not owned)
     FontRenderer *m_renderer = nullptr;  // shared renderer (not owned)

@@ -89,6 +89,18 @@ void outlineFigures()
             }
         },
         5);
+    // The distinct glyphs once each: what a font change has to render at least.
+    QVector<uint> distinct = codePoints;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    const double freetypeDistinct = measure(
+        [&] {
+            for (uint cp : distinct) {
+                FT_Load_Char(face, cp, FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO | FT_LOAD_NO_AUTOHINT);
+                FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO);
+            }
+        },
+        20);
     FT_Done_Face(face);
     FT_Done_FreeType(library);
 
@@ -121,12 +133,27 @@ void outlineFigures()
     out() << QStringLiteral("  compose, same font setting       %1 ms  ratio %2  (limit 1.5)\n")
                  .arg(warm / 1e6, 0, 'f', 3)
                  .arg(warm / freetype, 0, 'f', 3);
-    out() << QStringLiteral("  compose after a font change      %1 ms  ratio %2\n")
+    out() << QStringLiteral("  FreeType, %1 distinct glyphs     %2 ms\n")
+                 .arg(distinct.size())
+                 .arg(freetypeDistinct / 1e6, 0, 'f', 3);
+    out() << QStringLiteral("  compose after a font change      %1 ms  ratio %2  (to distinct glyphs %3)\n")
                  .arg(cold / 1e6, 0, 'f', 3)
-                 .arg(cold / freetype, 0, 'f', 3);
+                 .arg(cold / freetype, 0, 'f', 3)
+                 .arg(cold / freetypeDistinct, 0, 'f', 3);
     out() << QStringLiteral("  dot columns only                 %1 ms  ratio %2\n")
                  .arg(layout / 1e6, 0, 'f', 3)
                  .arg(layout / freetype, 0, 'f', 3);
+    const double painted = measure(
+        [&] {
+            canvas.config.setCharacters(texts[flip++ & 1]);
+            fieldimaging::imageField(field, canvas.config, canvas.renderer);
+            field.m_pixmap1.image();
+            field.m_pixmap2.image();
+        },
+        3);
+    out() << QStringLiteral("  compose and draw both previews   %1 ms  ratio %2\n")
+                 .arg(painted / 1e6, 0, 'f', 3)
+                 .arg(painted / freetype, 0, 'f', 3);
 }
 
 // 2. Bitmap face.
@@ -148,15 +175,23 @@ void bitmapFigures()
 
     const double layout = measure(
         [&] { textlayout::bitmapLayout(text, glyphs, QStringLiteral("standard"), 7, 1, 1); }, 50);
-    const double compose = measure([&] { fieldimaging::composeText(field, text); }, 10);
+    const double compose = measure([&] { fieldimaging::composeText(field, text); }, 50);
+    const double painted = measure(
+        [&] {
+            fieldimaging::composeText(field, text);
+            field.m_pixmap1.image();  // what the canvas' first paint adds
+        },
+        10);
 
     out() << "bitmap face, 1000 characters (" << int(columns) << " columns)\n";
     out() << QStringLiteral("  plain column copy (baseline)     %1 M columns/s\n").arg(columns / copy * 1e3, 0, 'f', 1);
-    out() << QStringLiteral("  dot columns (layout)             %1 M columns/s  (limit >= 20)  ratio to copy %2\n")
+    out() << QStringLiteral("  dot columns (layout)             %1 M columns/s  ratio to copy %2\n")
                  .arg(columns / layout * 1e3, 0, 'f', 1)
                  .arg(copy / layout, 0, 'f', 3);
-    out() << QStringLiteral("  compose with preview pictures    %1 M columns/s\n")
+    out() << QStringLiteral("  compose (field imaging)          %1 M columns/s  (limit >= 20)\n")
                  .arg(columns / compose * 1e3, 0, 'f', 1);
+    out() << QStringLiteral("  compose and draw the preview     %1 M columns/s\n")
+                 .arg(columns / painted * 1e3, 0, 'f', 1);
 }
 
 // 3. Dynamic refresh.
