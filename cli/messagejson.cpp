@@ -3,6 +3,8 @@
 #include "app/recordtext.h"
 
 #include <QJsonArray>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -153,6 +155,22 @@ QJsonObject readRecord(const void *record, const std::vector<Member> &members)
     return object;
 }
 
+// Whether a number can be stored in the member without leaving its type.
+bool fits(const Member &m, double value)
+{
+    if (std::isnan(value))
+        return false;
+    switch (m.type) {
+    case Member::I32: return value >= INT32_MIN && value <= INT32_MAX;
+    case Member::U32: return value >= INT32_MIN && value <= UINT32_MAX;  // negatives wrap, as a record holds them
+    case Member::I16: return value >= INT16_MIN && value <= INT16_MAX;
+    case Member::U16: return value >= 0 && value <= UINT16_MAX;
+    case Member::U8: return value >= 0 && value <= UINT8_MAX;
+    case Member::F32: return std::abs(value) <= 3.0e38;
+    default: return true;
+    }
+}
+
 // Lays the named members over a record. A member whose value already reads
 // the same is left alone, so the record's other bytes stay exactly as they were.
 QString writeRecord(const QJsonObject &object, void *target, const std::vector<Member> &members)
@@ -172,6 +190,8 @@ QString writeRecord(const QJsonObject &object, void *target, const std::vector<M
         const bool text = member->type == Member::Text || member->type == Member::Char;
         if (text != value.isString() || (!text && !value.isDouble()))
             return QStringLiteral("\"%1\" has the wrong type").arg(it.key());
+        if (!text && !fits(*member, value.toDouble()))
+            return QStringLiteral("\"%1\" is out of range").arg(it.key());
         switch (member->type) {
         case Member::I32: store<int32_t>(record, member->offset, int32_t(value.toDouble())); break;
         case Member::U32: store<uint32_t>(record, member->offset, uint32_t(qint64(value.toDouble()))); break;
@@ -302,7 +322,10 @@ QString fieldFromJson(const QJsonObject &object, FieldData &field)
     field.bitmapFont = font.value(QStringLiteral("bitmap")).toBool() ? 1 : 0;
     field.fontListPosition = font.value(QStringLiteral("listPosition")).toInt();
     field.charSpacing = font.value(QStringLiteral("spacing")).toInt();
-    field.widthFactor = float(font.value(QStringLiteral("widthFactor")).toDouble(1.0));
+    const double widthFactor = font.value(QStringLiteral("widthFactor")).toDouble(1.0);
+    if (!(std::abs(widthFactor) <= 100))
+        return QStringLiteral("width factor out of range");
+    field.widthFactor = float(widthFactor);
     field.characters = object.value(QStringLiteral("characters")).toString();
     field.text = object.value(QStringLiteral("text")).toString();
     field.lastValue = object.value(QStringLiteral("lastValue")).toInt(FieldData::kNoLastValue);

@@ -147,6 +147,11 @@ private slots:
             << QByteArray(R"({"print":{"gd_count":1},"fields":[{"kind":"bitmap","picture":{"width":2,"height":2,"argb":"AAAA"}}]})");
         QTest::newRow("raw block of the wrong size") << QByteArray(R"({"raw":{"storeinfo":"AAAA"},"fields":[]})");
         QTest::newRow("text for a number") << QByteArray(R"({"print":{"gd_count":"one"},"fields":[]})");
+        QTest::newRow("number beyond its member") << QByteArray(R"({"print":{"gd_count":1e20},"fields":[]})");
+        QTest::newRow("byte beyond 255")
+            << QByteArray(R"({"print":{"gd_count":1},"counters":[{"number":1,"recall":300}],"fields":[]})");
+        QTest::newRow("width factor 1e300")
+            << QByteArray(R"({"print":{"gd_count":1},"fields":[{"kind":"text","font":{"widthFactor":1e300}}]})");
     }
     void badDescriptionWritesNothing()
     {
