@@ -49,8 +49,14 @@ void FileOverwrite::on_pushButton_Ok_clicked()
 
 void FileOverwrite::on_pushButton_Cancel_clicked()
 {
-    OverwriteChoice::set(OverwriteChoice::Skip);
     reject();
+}
+
+void FileOverwrite::reject()
+{
+    // Escape and the window's close button answer like Cancel.
+    OverwriteChoice::set(OverwriteChoice::Skip);
+    QDialog::reject();
 }
 
 bool FileOverwrite::ask(QWidget *parent)
@@ -74,7 +80,6 @@ bool FileOverwrite::ask(QWidget *parent)
     }
 
     FileOverwrite dialog(parent);
-    // Closing the window counts as Cancel, like the button.
     return dialog.exec() == QDialog::Accepted;
 }
 

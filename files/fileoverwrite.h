@@ -20,8 +20,11 @@ public:
     // the remembered choice (OverwriteChoice) is set, answers from it without
     // showing anything; otherwise shows the dialog modally, which updates the
     // remembered choice: OK sets it to 1 with the checkbox checked and to 0
-    // without; Cancel sets it to -1. GUI thread only.
+    // without; Cancel (or closing the dialog) sets it to -1. GUI thread only.
     static bool ask(QWidget *parent = nullptr);
+
+public slots:
+    void reject() override;
 
 private slots:
     void on_pushButton_Ok_clicked();

@@ -88,6 +88,13 @@ private slots:
         QCOMPARE(OverwriteChoice::current(), 0);
     }
 
+    void escapeCountsAsCancel()
+    {
+        whenDialogShows([](FileOverwrite *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        QVERIFY(!FileOverwrite::ask());
+        QCOMPARE(OverwriteChoice::current(), -1);
+    }
+
     // A remembered choice answers without asking, for every later file of the download.
     void rememberedChoiceAnswersWithoutAsking()
     {
