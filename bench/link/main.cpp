@@ -4,7 +4,6 @@
 // to a sink that acknowledges the last byte, plus an MD5 of them. Both run
 // on loopback in the same process run; the ratio must stay at most 3.
 
-#include "files/overwritechoice.h"
 #include "link/tcpclint.h"
 
 #include <QCoreApplication>
@@ -19,6 +18,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 namespace {

@@ -71,6 +71,7 @@ private slots:
     void importRoundTrip();
     void readRecordRoundTrip();
     void importOfMissingFile();
+    void deliveryCutShort();
     void deliveryOutsideFoldersRefused();
     void framesSplitAndJoinedByThePrinter();
     void twoPrintersAtOnce();
@@ -419,6 +420,29 @@ void tst_printerlink::importOfMissingFile()
     QTRY_COMPARE_WITH_TIMEOUT(warnings(), QStringList{sim.address() + QStringLiteral("  File failed to import-1")},
                               5000);
     QCOMPARE(arrived.size(), 0);
+}
+
+void tst_printerlink::deliveryCutShort()
+{
+    SimProcess sim(nextPrinterAddress(),
+                   {QStringLiteral("--station"), kStationAddress + QLatin1Char(':') + QString::number(kStationPort),
+                    QStringLiteral("--cut-after"), QStringLiteral("300")});
+    QVERIFY(sim.started());
+    {
+        QFile file(sim.file(QStringLiteral("long.bin")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pattern(20000, 6));
+    }
+    File_TcpServer server(kStationAddress, kStationPort);
+    auto link = connectTo(sim);
+    QTemporaryDir cache;
+    QSignalSpy arrived(link.get(), &TcpClint::open_Netfile);
+    link->import_file(cache.filePath(QStringLiteral("long.bin")));
+    QTRY_COMPARE_WITH_TIMEOUT(warnings(), QStringList{sim.address() + QStringLiteral("  File failed to import-2")},
+                              5000);
+    QCOMPARE(arrived.size(), 0);
+    QTRY_COMPARE(server.connectionCount(), 0);
+    QVERIFY(QFileInfo(cache.filePath(QStringLiteral("long.bin"))).size() < 20000);
 }
 
 void tst_printerlink::deliveryOutsideFoldersRefused()
