@@ -15,36 +15,63 @@ namespace {
 // One named member of a record: where it is and how it reads.
 struct Member
 {
-    enum Type { I32, U32, I16, U16, U8, F32, Char, Text };
+    enum Type
+    {
+        I32,
+        U32,
+        I16,
+        U16,
+        U8,
+        F32,
+        Char,
+        Text
+    };
     const char *name;
     std::size_t offset;
     Type type;
-    std::size_t size;  // Text: the slot
+    std::size_t size; // Text: the slot
 };
 
-#define M(record, member, type) Member{#member, offsetof(record, member), Member::type, sizeof(record::member)}
+#define M(record, member, type)                                                                              \
+    Member                                                                                                   \
+    {                                                                                                        \
+#member, offsetof(record, member), Member::type, sizeof(record::member)                              \
+    }
 
 const std::vector<Member> &printMembers()
 {
-    static const std::vector<Member> members = {
-        M(printpara, d_zigao, U32),    M(printpara, delaymode, U32),   M(printpara, encoder_rem, U32),
-        M(printpara, encoder_pow, U32), M(printpara, d_mode, U32),     M(printpara, d_font, U32),
-        M(printpara, d_orient, U32),   M(printpara, d_traverse, U32),  M(printpara, d_delay, U32),
-        M(printpara, d_spleed, U32),   M(printpara, d_width, U32),     M(printpara, bm_xxjj, U32),
-        M(printpara, gd_count, U32),   M(printpara, gd_delay, U32),    M(printpara, gd_mode, U32),
-        M(printpara, current_countNum1, U32), M(printpara, current_countNum2, U32),
-        M(printpara, product_countNum, U32), M(printpara, d_repeat, U32)};
+    static const std::vector<Member> members = {M(printpara, d_zigao, U32),
+                                                M(printpara, delaymode, U32),
+                                                M(printpara, encoder_rem, U32),
+                                                M(printpara, encoder_pow, U32),
+                                                M(printpara, d_mode, U32),
+                                                M(printpara, d_font, U32),
+                                                M(printpara, d_orient, U32),
+                                                M(printpara, d_traverse, U32),
+                                                M(printpara, d_delay, U32),
+                                                M(printpara, d_spleed, U32),
+                                                M(printpara, d_width, U32),
+                                                M(printpara, bm_xxjj, U32),
+                                                M(printpara, gd_count, U32),
+                                                M(printpara, gd_delay, U32),
+                                                M(printpara, gd_mode, U32),
+                                                M(printpara, current_countNum1, U32),
+                                                M(printpara, current_countNum2, U32),
+                                                M(printpara, product_countNum, U32),
+                                                M(printpara, d_repeat, U32)};
     return members;
 }
 
 const std::vector<Member> &counterMembers()
 {
     static const std::vector<Member> members = {
-        M(CounterRecord, start, U32),     M(CounterRecord, end, U32),       M(CounterRecord, current, I32),
-        M(CounterRecord, step, U32),      M(CounterRecord, noPrint, U8),    M(CounterRecord, padding, U8),
-        M(CounterRecord, recall, U8),     M(CounterRecord, direction, U8),  M(CounterRecord, alignment, Char),
-        M(CounterRecord, letterN, Char),  M(CounterRecord, trigger, Text),  M(CounterRecord, resetTime, Text),
-        M(CounterRecord, inUse, U8),      M(CounterRecord, imageCurrent, U8),
+        M(CounterRecord, start, U32),       M(CounterRecord, end, U32),
+        M(CounterRecord, current, I32),     M(CounterRecord, step, U32),
+        M(CounterRecord, noPrint, U8),      M(CounterRecord, padding, U8),
+        M(CounterRecord, recall, U8),       M(CounterRecord, direction, U8),
+        M(CounterRecord, alignment, Char),  M(CounterRecord, letterN, Char),
+        M(CounterRecord, trigger, Text),    M(CounterRecord, resetTime, Text),
+        M(CounterRecord, inUse, U8),        M(CounterRecord, imageCurrent, U8),
         M(CounterRecord, savedCurrent, I32)};
     return members;
 }
@@ -52,8 +79,9 @@ const std::vector<Member> &counterMembers()
 const std::vector<Member> &dateTimeMembers()
 {
     static const std::vector<Member> members = {
-        M(DateTimeRecord, dayOffset, I16), M(DateTimeRecord, startSeconds, U32), M(DateTimeRecord, hold, U8),
-        M(DateTimeRecord, midnight, U8),   M(DateTimeRecord, code, Text),        M(DateTimeRecord, kind, I16),
+        M(DateTimeRecord, dayOffset, I16),   M(DateTimeRecord, startSeconds, U32),
+        M(DateTimeRecord, hold, U8),         M(DateTimeRecord, midnight, U8),
+        M(DateTimeRecord, code, Text),       M(DateTimeRecord, kind, I16),
         M(DateTimeRecord, imageCurrent, U8), M(DateTimeRecord, inUse, U8)};
     return members;
 }
@@ -70,47 +98,53 @@ const std::vector<Member> &shiftMembers()
         Member{"code3", offsetof(ShiftRecord, shifts) + 2 * sizeof(ShiftEntry) + 10, Member::Text, 10},
         Member{"start4", offsetof(ShiftRecord, shifts) + 3 * sizeof(ShiftEntry), Member::Text, 10},
         Member{"code4", offsetof(ShiftRecord, shifts) + 3 * sizeof(ShiftEntry) + 10, Member::Text, 10},
-        M(ShiftRecord, imageCurrent, U8), M(ShiftRecord, inUse, U8)};
+        M(ShiftRecord, imageCurrent, U8),
+        M(ShiftRecord, inUse, U8)};
     return members;
 }
 
 const std::vector<Member> &dataSourceMembers()
 {
     static const std::vector<Member> members = {
-        M(DataSourceRecord, kind, U8),      M(DataSourceRecord, subindex, U8), M(DataSourceRecord, inuse, U8),
-        M(DataSourceRecord, netip, Text),   M(DataSourceRecord, showtext, Text),
-        M(DataSourceRecord, maxlen, U16),   M(DataSourceRecord, barcode, I32)};
+        M(DataSourceRecord, kind, U8),       M(DataSourceRecord, subindex, U8),
+        M(DataSourceRecord, inuse, U8),      M(DataSourceRecord, netip, Text),
+        M(DataSourceRecord, showtext, Text), M(DataSourceRecord, maxlen, U16),
+        M(DataSourceRecord, barcode, I32)};
     return members;
 }
 
 const std::vector<Member> &usbMembers()
 {
     static const std::vector<Member> members = {
-        M(UsbAutoData, name, Text),        M(UsbAutoData, curlineindex, I32), M(UsbAutoData, alllinenum, I32),
-        M(UsbAutoData, autodelete, U8),    M(UsbAutoData, printtimes, I32),   M(UsbAutoData, cycleprint, U8)};
+        M(UsbAutoData, name, Text),     M(UsbAutoData, curlineindex, I32), M(UsbAutoData, alllinenum, I32),
+        M(UsbAutoData, autodelete, U8), M(UsbAutoData, printtimes, I32),   M(UsbAutoData, cycleprint, U8)};
     return members;
 }
 
 const std::vector<Member> &barcodeMembers()
 {
     static const std::vector<Member> members = {
-        M(BarcodeRecord, inUse, U8),        M(BarcodeRecord, counternum, I32),  M(BarcodeRecord, datetimenum, I32),
-        M(BarcodeRecord, shiftnum, I32),    M(BarcodeRecord, symbology, I32),   M(BarcodeRecord, printerText, Text),
-        M(BarcodeRecord, editorText, Text), M(BarcodeRecord, previewData, Text), M(BarcodeRecord, height, I32),
-        M(BarcodeRecord, borderType, I32),  M(BarcodeRecord, borderWidth, I32), M(BarcodeRecord, option1, I32),
-        M(BarcodeRecord, option2, I32),     M(BarcodeRecord, option3, I32),     M(BarcodeRecord, inputMode, I32),
-        M(BarcodeRecord, whitespace, I32),  M(BarcodeRecord, scale, F32),       M(BarcodeRecord, hideText, U8),
-        M(BarcodeRecord, dotSize, F32),     M(BarcodeRecord, sourceCount, I32), M(BarcodeRecord, hrtFont, I32)};
+        M(BarcodeRecord, inUse, U8),        M(BarcodeRecord, counternum, I32),
+        M(BarcodeRecord, datetimenum, I32), M(BarcodeRecord, shiftnum, I32),
+        M(BarcodeRecord, symbology, I32),   M(BarcodeRecord, printerText, Text),
+        M(BarcodeRecord, editorText, Text), M(BarcodeRecord, previewData, Text),
+        M(BarcodeRecord, height, I32),      M(BarcodeRecord, borderType, I32),
+        M(BarcodeRecord, borderWidth, I32), M(BarcodeRecord, option1, I32),
+        M(BarcodeRecord, option2, I32),     M(BarcodeRecord, option3, I32),
+        M(BarcodeRecord, inputMode, I32),   M(BarcodeRecord, whitespace, I32),
+        M(BarcodeRecord, scale, F32),       M(BarcodeRecord, hideText, U8),
+        M(BarcodeRecord, dotSize, F32),     M(BarcodeRecord, sourceCount, I32),
+        M(BarcodeRecord, hrtFont, I32)};
     return members;
 }
 
 const std::vector<Member> &customDateMembers()
 {
     static const std::vector<Member> members = {
-        M(CustomDateRecord, monthOffset, I32),    M(CustomDateRecord, weekDigitSwitch, Text),
+        M(CustomDateRecord, monthOffset, I32),      M(CustomDateRecord, weekDigitSwitch, Text),
         M(CustomDateRecord, dateDigitSwitch, Text), M(CustomDateRecord, timeDigitSwitch, Text),
-        M(CustomDateRecord, startOfDay, Text),    M(CustomDateRecord, midnightSwitch, Text),
-        M(CustomDateRecord, firstDayName, Text),  M(CustomDateRecord, firstDayIndex, I32),
+        M(CustomDateRecord, startOfDay, Text),      M(CustomDateRecord, midnightSwitch, Text),
+        M(CustomDateRecord, firstDayName, Text),    M(CustomDateRecord, firstDayIndex, I32),
         M(CustomDateRecord, firstWeek, I32)};
     return members;
 }
@@ -131,12 +165,18 @@ template <typename T> void store(uint8_t *record, std::size_t offset, T value)
 QJsonValue readMember(const uint8_t *record, const Member &m)
 {
     switch (m.type) {
-    case Member::I32: return load<int32_t>(record, m.offset);
-    case Member::U32: return qint64(load<uint32_t>(record, m.offset));
-    case Member::I16: return load<int16_t>(record, m.offset);
-    case Member::U16: return load<uint16_t>(record, m.offset);
-    case Member::U8: return load<uint8_t>(record, m.offset);
-    case Member::F32: return double(load<float>(record, m.offset));
+    case Member::I32:
+        return load<int32_t>(record, m.offset);
+    case Member::U32:
+        return qint64(load<uint32_t>(record, m.offset));
+    case Member::I16:
+        return load<int16_t>(record, m.offset);
+    case Member::U16:
+        return load<uint16_t>(record, m.offset);
+    case Member::U8:
+        return load<uint8_t>(record, m.offset);
+    case Member::F32:
+        return double(load<float>(record, m.offset));
     case Member::Char: {
         const char c = load<char>(record, m.offset);
         return c ? QString(QLatin1Char(c)) : QString();
@@ -158,16 +198,22 @@ QJsonObject readRecord(const void *record, const std::vector<Member> &members)
 // Whether a number can be stored in the member without leaving its type.
 bool fits(const Member &m, double value)
 {
-    if (std::isnan(value))
-        return false;
+    if (std::isnan(value)) return false;
     switch (m.type) {
-    case Member::I32: return value >= INT32_MIN && value <= INT32_MAX;
-    case Member::U32: return value >= INT32_MIN && value <= UINT32_MAX;  // negatives wrap, as a record holds them
-    case Member::I16: return value >= INT16_MIN && value <= INT16_MAX;
-    case Member::U16: return value >= 0 && value <= UINT16_MAX;
-    case Member::U8: return value >= 0 && value <= UINT8_MAX;
-    case Member::F32: return std::abs(value) <= 3.0e38;
-    default: return true;
+    case Member::I32:
+        return value >= INT32_MIN && value <= INT32_MAX;
+    case Member::U32:
+        return value >= INT32_MIN && value <= UINT32_MAX; // negatives wrap, as a record holds them
+    case Member::I16:
+        return value >= INT16_MIN && value <= INT16_MAX;
+    case Member::U16:
+        return value >= 0 && value <= UINT16_MAX;
+    case Member::U8:
+        return value >= 0 && value <= UINT8_MAX;
+    case Member::F32:
+        return std::abs(value) <= 3.0e38;
+    default:
+        return true;
     }
 }
 
@@ -179,29 +225,41 @@ QString writeRecord(const QJsonObject &object, void *target, const std::vector<M
     for (auto it = object.begin(); it != object.end(); ++it) {
         const Member *member = nullptr;
         for (const Member &m : members) {
-            if (it.key() == QLatin1String(m.name))
-                member = &m;
+            if (it.key() == QLatin1String(m.name)) member = &m;
         }
-        if (!member)
-            continue;  // descriptive keys such as "number"
+        if (!member) continue; // descriptive keys such as "number"
         const QJsonValue value = it.value();
-        if (readMember(record, *member) == value)
-            continue;
+        if (readMember(record, *member) == value) continue;
         const bool text = member->type == Member::Text || member->type == Member::Char;
         if (text != value.isString() || (!text && !value.isDouble()))
             return QStringLiteral("\"%1\" has the wrong type").arg(it.key());
         if (!text && !fits(*member, value.toDouble()))
             return QStringLiteral("\"%1\" is out of range").arg(it.key());
         switch (member->type) {
-        case Member::I32: store<int32_t>(record, member->offset, int32_t(value.toDouble())); break;
-        case Member::U32: store<uint32_t>(record, member->offset, uint32_t(qint64(value.toDouble()))); break;
-        case Member::I16: store<int16_t>(record, member->offset, int16_t(value.toInt())); break;
-        case Member::U16: store<uint16_t>(record, member->offset, uint16_t(value.toInt())); break;
-        case Member::U8: store<uint8_t>(record, member->offset, uint8_t(value.toInt())); break;
-        case Member::F32: store<float>(record, member->offset, float(value.toDouble())); break;
-        case Member::Char: store<char>(record, member->offset, value.toString().toLatin1().append('\0').at(0)); break;
+        case Member::I32:
+            store<int32_t>(record, member->offset, int32_t(value.toDouble()));
+            break;
+        case Member::U32:
+            store<uint32_t>(record, member->offset, uint32_t(qint64(value.toDouble())));
+            break;
+        case Member::I16:
+            store<int16_t>(record, member->offset, int16_t(value.toInt()));
+            break;
+        case Member::U16:
+            store<uint16_t>(record, member->offset, uint16_t(value.toInt()));
+            break;
+        case Member::U8:
+            store<uint8_t>(record, member->offset, uint8_t(value.toInt()));
+            break;
+        case Member::F32:
+            store<float>(record, member->offset, float(value.toDouble()));
+            break;
+        case Member::Char:
+            store<char>(record, member->offset, value.toString().toLatin1().append('\0').at(0));
+            break;
         case Member::Text:
-            writeRecordText(reinterpret_cast<char *>(record + member->offset), member->size, value.toString());
+            writeRecordText(reinterpret_cast<char *>(record + member->offset), member->size,
+                            value.toString());
             break;
         }
     }
@@ -215,8 +273,7 @@ QString toBase64(const void *data, std::size_t size)
 
 QString fromBase64(const QJsonObject &raw, const char *key, void *target, std::size_t size)
 {
-    if (!raw.contains(QLatin1String(key)))
-        return QString();
+    if (!raw.contains(QLatin1String(key))) return QString();
     const QByteArray bytes = QByteArray::fromBase64(raw.value(QLatin1String(key)).toString().toLatin1());
     if (std::size_t(bytes.size()) != size)
         return QStringLiteral("raw \"%1\" must hold %2 bytes").arg(QLatin1String(key)).arg(size);
@@ -231,8 +288,7 @@ QJsonArray recordList(const T *records, int count, int firstNumber, const char *
 {
     QJsonArray list;
     for (int i = 0; i < count; ++i) {
-        if (!inUse(records[i], i))
-            continue;
+        if (!inUse(records[i], i)) continue;
         QJsonObject object = readRecord(&records[i], members);
         object[QLatin1String(numberKey)] = i + firstNumber;
         list.append(object);
@@ -260,13 +316,13 @@ bool nonZero(const void *data, std::size_t size)
 {
     const auto *bytes = static_cast<const uint8_t *>(data);
     for (std::size_t i = 0; i < size; ++i) {
-        if (bytes[i])
-            return true;
+        if (bytes[i]) return true;
     }
     return false;
 }
 
-const char *const kKindNames[] = {"text", "counter", "datetime", "shift", "bitmap", "usbdata", "netdata", "barcode"};
+const char *const kKindNames[] = {"text",   "counter", "datetime", "shift",
+                                  "bitmap", "usbdata", "netdata",  "barcode"};
 
 QJsonObject fieldToJson(const FieldData &field)
 {
@@ -294,10 +350,11 @@ QJsonObject fieldToJson(const FieldData &field)
         QByteArray pixels;
         for (int row = 0; row < picture.height(); ++row)
             pixels.append(reinterpret_cast<const char *>(picture.constScanLine(row)), picture.width() * 4);
-        object[QStringLiteral("picture")] = QJsonObject{{QStringLiteral("width"), picture.width()},
-                                                        {QStringLiteral("height"), picture.height()},
-                                                        {QStringLiteral("bytes"), pixels.size()},
-                                                        {QStringLiteral("argb"), QString::fromLatin1(pixels.toBase64())}};
+        object[QStringLiteral("picture")] =
+            QJsonObject{{QStringLiteral("width"), picture.width()},
+                        {QStringLiteral("height"), picture.height()},
+                        {QStringLiteral("bytes"), pixels.size()},
+                        {QStringLiteral("argb"), QString::fromLatin1(pixels.toBase64())}};
     }
     return object;
 }
@@ -306,13 +363,12 @@ QString fieldFromJson(const QJsonObject &object, FieldData &field)
 {
     const QJsonValue kind = object.value(QStringLiteral("kind"));
     field.shapetype = kind.isString() ? kindFromName(kind.toString()) : kind.toInt(-1);
-    if (field.shapetype < 0 || field.shapetype > 7)
-        return QStringLiteral("unknown kind");
+    if (field.shapetype < 0 || field.shapetype > 7) return QStringLiteral("unknown kind");
     field.index = object.value(QStringLiteral("index")).toInt(field.shapetype == 1 ? 1 : 0);
     field.x = object.contains(QStringLiteral("x")) ? object.value(QStringLiteral("x")).toInt()
-                                                  : object.value(QStringLiteral("dotX")).toInt() * 9;
+                                                   : object.value(QStringLiteral("dotX")).toInt() * 9;
     field.y = object.contains(QStringLiteral("y")) ? object.value(QStringLiteral("y")).toInt()
-                                                  : object.value(QStringLiteral("dotY")).toInt() * 9;
+                                                   : object.value(QStringLiteral("dotY")).toInt() * 9;
     const QJsonObject font = object.value(QStringLiteral("font")).toObject();
     field.fontFile = font.value(QStringLiteral("file")).toString();
     field.fontFamily = font.value(QStringLiteral("family")).toString();
@@ -323,8 +379,7 @@ QString fieldFromJson(const QJsonObject &object, FieldData &field)
     field.fontListPosition = font.value(QStringLiteral("listPosition")).toInt();
     field.charSpacing = font.value(QStringLiteral("spacing")).toInt();
     const double widthFactor = font.value(QStringLiteral("widthFactor")).toDouble(1.0);
-    if (!(std::abs(widthFactor) <= 100))
-        return QStringLiteral("width factor out of range");
+    if (!(std::abs(widthFactor) <= 100)) return QStringLiteral("width factor out of range");
     field.widthFactor = float(widthFactor);
     field.characters = object.value(QStringLiteral("characters")).toString();
     field.text = object.value(QStringLiteral("text")).toString();
@@ -333,14 +388,15 @@ QString fieldFromJson(const QJsonObject &object, FieldData &field)
     if (!picture.isEmpty()) {
         const int width = picture.value(QStringLiteral("width")).toInt();
         const int height = picture.value(QStringLiteral("height")).toInt();
-        const QByteArray pixels = QByteArray::fromBase64(picture.value(QStringLiteral("argb")).toString().toLatin1());
+        const QByteArray pixels =
+            QByteArray::fromBase64(picture.value(QStringLiteral("argb")).toString().toLatin1());
         if (width <= 0 || height <= 0 || qint64(width) * height * 4 != pixels.size())
             return QStringLiteral("picture size does not match its pixels");
         QImage image(width, height, QImage::Format_ARGB32);
-        if (image.isNull())
-            return QStringLiteral("picture too large");
+        if (image.isNull()) return QStringLiteral("picture too large");
         for (int row = 0; row < height; ++row)
-            std::memcpy(image.scanLine(row), pixels.constData() + qint64(row) * width * 4, std::size_t(width) * 4);
+            std::memcpy(image.scanLine(row), pixels.constData() + qint64(row) * width * 4,
+                        std::size_t(width) * 4);
         field.picture = image;
     }
     return QString();
@@ -351,8 +407,7 @@ QString fieldFromJson(const QJsonObject &object, FieldData &field)
 int kindFromName(const QString &name)
 {
     for (int kind = 0; kind < 8; ++kind) {
-        if (name == QLatin1String(kKindNames[kind]))
-            return kind;
+        if (name == QLatin1String(kKindNames[kind])) return kind;
     }
     return -1;
 }
@@ -367,12 +422,10 @@ QJsonObject toJson(const MessageContent &content)
     const StoreInfo &store = content.storeinfo;
     QJsonObject json;
     json[QStringLiteral("print")] = readRecord(&store.print, printMembers());
-    json[QStringLiteral("counts")] = QJsonObject{{QStringLiteral("counternum"), store.counternum},
-                                                 {QStringLiteral("datetimenum"), store.datetimenum},
-                                                 {QStringLiteral("shiftnum"), store.shiftnum},
-                                                 {QStringLiteral("barcodenum"), store.barcodenum},
-                                                 {QStringLiteral("rcodenum"), store.rcodenum},
-                                                 {QStringLiteral("fields"), content.fields.size()}};
+    json[QStringLiteral("counts")] = QJsonObject{
+        {QStringLiteral("counternum"), store.counternum}, {QStringLiteral("datetimenum"), store.datetimenum},
+        {QStringLiteral("shiftnum"), store.shiftnum},     {QStringLiteral("barcodenum"), store.barcodenum},
+        {QStringLiteral("rcodenum"), store.rcodenum},     {QStringLiteral("fields"), content.fields.size()}};
     json[QStringLiteral("counterBlock")] =
         QJsonArray{content.counterBlock[0], content.counterBlock[1], content.counterBlock[2]};
 
@@ -386,14 +439,17 @@ QJsonObject toJson(const MessageContent &content)
     json[QStringLiteral("counters")] = counters;
     json[QStringLiteral("barcodeCounters")] =
         recordList(content.barcounterinfo, kCounterBlockCount, 1, "number", counterMembers(), counterInUse);
-    json[QStringLiteral("dateTimes")] = recordList(store.datetimeinfo, kDateTimeCount, 0, "index", dateTimeMembers(),
-                                                   [](const DateTimeRecord &r, int) { return r.inUse != 0; });
+    json[QStringLiteral("dateTimes")] =
+        recordList(store.datetimeinfo, kDateTimeCount, 0, "index", dateTimeMembers(),
+                   [](const DateTimeRecord &r, int) { return r.inUse != 0; });
     json[QStringLiteral("shifts")] = recordList(store.shiftinfo, kShiftCount, 0, "index", shiftMembers(),
                                                 [](const ShiftRecord &r, int) { return r.inUse != 0; });
-    json[QStringLiteral("dataSources")] = recordList(store.rcode, kDataSourceCount, 0, "index", dataSourceMembers(),
-                                                     [](const DataSourceRecord &r, int) { return r.inuse != 0; });
-    json[QStringLiteral("barcodes")] = recordList(content.Bcodeall, kBarcodeCount, 0, "index", barcodeMembers(),
-                                                  [](const BarcodeRecord &r, int) { return r.inUse != 0; });
+    json[QStringLiteral("dataSources")] =
+        recordList(store.rcode, kDataSourceCount, 0, "index", dataSourceMembers(),
+                   [](const DataSourceRecord &r, int) { return r.inuse != 0; });
+    json[QStringLiteral("barcodes")] =
+        recordList(content.Bcodeall, kBarcodeCount, 0, "index", barcodeMembers(),
+                   [](const BarcodeRecord &r, int) { return r.inUse != 0; });
     // A custom date record is in use when anything was stored in it.
     json[QStringLiteral("customDates")] =
         recordList(content.customdateinfo, kCustomDateCount, 0, "index", customDateMembers(),
@@ -427,13 +483,12 @@ QString fromJson(const QJsonObject &json, MessageContent &content)
           fromBase64(raw, "barcounterinfo", content.barcounterinfo, sizeof content.barcounterinfo),
           fromBase64(raw, "customdateinfo", content.customdateinfo, sizeof content.customdateinfo),
           fromBase64(raw, "excounterinfo", content.excounterinfo, sizeof content.excounterinfo)}) {
-        if (!problem.isEmpty())
-            return problem;
+        if (!problem.isEmpty()) return problem;
     }
 
-    QString problem = writeRecord(json.value(QStringLiteral("print")).toObject(), &store.print, printMembers());
-    if (!problem.isEmpty())
-        return QStringLiteral("print: ") + problem;
+    QString problem =
+        writeRecord(json.value(QStringLiteral("print")).toObject(), &store.print, printMembers());
+    if (!problem.isEmpty()) return QStringLiteral("print: ") + problem;
     const QJsonObject counts = json.value(QStringLiteral("counts")).toObject();
     store.counternum = counts.value(QStringLiteral("counternum")).toInt(store.counternum);
     store.datetimenum = counts.value(QStringLiteral("datetimenum")).toInt(store.datetimenum);
@@ -447,26 +502,28 @@ QString fromJson(const QJsonObject &json, MessageContent &content)
     // Counters 1 and 2 live in the message record, 3..10 in the extended block.
     QJsonArray messageCounters, extendedCounters;
     for (const QJsonValue &value : json.value(QStringLiteral("counters")).toArray())
-        (value.toObject().value(QStringLiteral("number")).toInt() <= 2 ? messageCounters : extendedCounters) << value;
+        (value.toObject().value(QStringLiteral("number")).toInt() <= 2 ? messageCounters : extendedCounters)
+            << value;
     const struct
     {
         QString problem;
     } steps[] = {
-        {applyList(QJsonObject{{QStringLiteral("counters"), messageCounters}}, "counters", store.counterinfo, 2, 1,
-                   "number", counterMembers())},
-        {applyList(QJsonObject{{QStringLiteral("counters"), extendedCounters}}, "counters", content.excounterinfo,
-                   kCounterBlockCount, 1, "number", counterMembers())},
-        {applyList(json, "barcodeCounters", content.barcounterinfo, kCounterBlockCount, 1, "number", counterMembers())},
+        {applyList(QJsonObject{{QStringLiteral("counters"), messageCounters}}, "counters", store.counterinfo,
+                   2, 1, "number", counterMembers())},
+        {applyList(QJsonObject{{QStringLiteral("counters"), extendedCounters}}, "counters",
+                   content.excounterinfo, kCounterBlockCount, 1, "number", counterMembers())},
+        {applyList(json, "barcodeCounters", content.barcounterinfo, kCounterBlockCount, 1, "number",
+                   counterMembers())},
         {applyList(json, "dateTimes", store.datetimeinfo, kDateTimeCount, 0, "index", dateTimeMembers())},
         {applyList(json, "shifts", store.shiftinfo, kShiftCount, 0, "index", shiftMembers())},
         {applyList(json, "dataSources", store.rcode, kDataSourceCount, 0, "index", dataSourceMembers())},
         {applyList(json, "barcodes", content.Bcodeall, kBarcodeCount, 0, "index", barcodeMembers())},
-        {applyList(json, "customDates", content.customdateinfo, kCustomDateCount, 0, "index", customDateMembers())},
+        {applyList(json, "customDates", content.customdateinfo, kCustomDateCount, 0, "index",
+                   customDateMembers())},
         {writeRecord(json.value(QStringLiteral("usbData")).toObject(), &content.usb_autodata, usbMembers())},
     };
     for (const auto &step : steps) {
-        if (!step.problem.isEmpty())
-            return step.problem;
+        if (!step.problem.isEmpty()) return step.problem;
     }
 
     content.fields.clear();
@@ -474,8 +531,7 @@ QString fromJson(const QJsonObject &json, MessageContent &content)
     for (int i = 0; i < fields.size(); ++i) {
         FieldData field;
         problem = fieldFromJson(fields.at(i).toObject(), field);
-        if (!problem.isEmpty())
-            return QStringLiteral("field %1: %2").arg(i).arg(problem);
+        if (!problem.isEmpty()) return QStringLiteral("field %1: %2").arg(i).arg(problem);
         content.fields.append(field);
     }
     return QString();

@@ -52,7 +52,7 @@ void imageOne(shapefield &field)
     emit config.fileChanged();
     emit config.sizeChanged();
     fieldimaging::imageField(field, config, renderer);
-    field.m_fontConfig = nullptr;  // the configuration dies here
+    field.m_fontConfig = nullptr; // the configuration dies here
 }
 
 } // namespace
@@ -81,8 +81,7 @@ QString imageFields(MessageContent &content, QStringList *warnings)
 QVector<bool> printableRows(int rasterMode)
 {
     QVector<bool> rows(34, true);
-    if (rasterMode < 0 || rasterMode > 15)
-        return rows;
+    if (rasterMode < 0 || rasterMode > 15) return rows;
     for (int j = 0; j < 34; ++j)
         rows[j] = kRasterRows[rasterMode][j] == '1';
     return rows;
@@ -91,8 +90,7 @@ QVector<bool> printableRows(int rasterMode)
 QImage render(MessageContent &content, QStringList *warnings)
 {
     const QString problem = imageFields(content, warnings);
-    if (!problem.isEmpty())
-        return QImage();
+    if (!problem.isEmpty()) return QImage();
     const QList<FieldPtr> fields = globals().fieldList;
 
     int width = kMinimumWidth;
@@ -103,8 +101,7 @@ QImage render(MessageContent &content, QStringList *warnings)
             *warnings << QStringLiteral("the picture is cut at %1 pixels").arg(kMaximumWidth);
     }
     QImage canvas(width, kCanvasHeight, QImage::Format_ARGB32_Premultiplied);
-    if (canvas.isNull())
-        return QImage();
+    if (canvas.isNull()) return QImage();
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
 
@@ -127,19 +124,16 @@ QImage render(MessageContent &content, QStringList *warnings)
                 ++k;
                 continue;
             }
-            if (k > 0)
-                painter.fillRect(0, kDot * (j - k), width, kDot * (k - 1), shade);
+            if (k > 0) painter.fillRect(0, kDot * (j - k), width, kDot * (k - 1), shade);
             k = 0;
         }
-        if (k > 0)
-            painter.fillRect(0, kDot * (34 - k), width, kDot * (k - 1), shade);
+        if (k > 0) painter.fillRect(0, kDot * (34 - k), width, kDot * (k - 1), shade);
     }
 
     for (const FieldPtr &field : fields) {
         const int x = field->m_x - field->m_x % kDot;
         const int y = field->m_y - field->m_y % kDot;
-        if (x >= width)
-            continue;
+        if (x >= width) continue;
         painter.drawImage(x, y, field->m_pixmap1);
         if (field->m_width > shapefield::kSplitColumns)
             painter.drawImage(x + shapefield::kSplitColumns * kDot, y, field->m_pixmap2);

@@ -56,8 +56,7 @@ QByteArray md5Of(const QString &path)
 {
     QFile file(path);
     QCryptographicHash hash(QCryptographicHash::Md5);
-    if (file.open(QIODevice::ReadOnly))
-        hash.addData(&file);
+    if (file.open(QIODevice::ReadOnly)) hash.addData(&file);
     return hash.result().toHex();
 }
 
@@ -73,31 +72,31 @@ int runInfo(const QStringList &arguments)
         else
             path = argument;
     }
-    if (path.isEmpty())
-        return usage();
+    if (path.isEmpty()) return usage();
     auto content = std::make_unique<MessageContent>();
-    if (!loadFile(path, *content))
-        return 1;
+    if (!loadFile(path, *content)) return 1;
 
     QJsonObject description = messagejson::toJson(*content);
-    description[QStringLiteral("file")] = QJsonObject{{QStringLiteral("name"), QFileInfo(path).fileName()},
-                                                      {QStringLiteral("size"), QFileInfo(path).size()},
-                                                      {QStringLiteral("md5"), QString::fromLatin1(md5Of(path))}};
+    description[QStringLiteral("file")] =
+        QJsonObject{{QStringLiteral("name"), QFileInfo(path).fileName()},
+                    {QStringLiteral("size"), QFileInfo(path).size()},
+                    {QStringLiteral("md5"), QString::fromLatin1(md5Of(path))}};
     if (json) {
         cliOut() << QJsonDocument(description).toJson(QJsonDocument::Indented);
         return 0;
     }
     const QJsonObject print = description.value(QStringLiteral("print")).toObject();
     cliOut() << QFileInfo(path).fileName() << ": " << QFileInfo(path).size() << " bytes, "
-             << content->fields.size() << " fields, raster mode " << print.value(QStringLiteral("d_font")).toInt()
-             << ", md5 " << md5Of(path) << '\n';
+             << content->fields.size() << " fields, raster mode "
+             << print.value(QStringLiteral("d_font")).toInt() << ", md5 " << md5Of(path) << '\n';
     for (const QJsonValue &value : description.value(QStringLiteral("fields")).toArray()) {
         const QJsonObject field = value.toObject();
         const QJsonObject font = field.value(QStringLiteral("font")).toObject();
         cliOut() << "  " << field.value(QStringLiteral("kind")).toString() << ' '
                  << field.value(QStringLiteral("index")).toInt() << " at dot ("
-                 << field.value(QStringLiteral("dotX")).toInt() << ", " << field.value(QStringLiteral("dotY")).toInt()
-                 << ") " << font.value(QStringLiteral("family")).toString() << ' '
+                 << field.value(QStringLiteral("dotX")).toInt() << ", "
+                 << field.value(QStringLiteral("dotY")).toInt() << ") "
+                 << font.value(QStringLiteral("family")).toString() << ' '
                  << font.value(QStringLiteral("size")).toInt() << ": "
                  << field.value(QStringLiteral("characters")).toString().left(40) << '\n';
     }
@@ -116,12 +115,10 @@ int runBuild(const QStringList &arguments)
         else
             input = argument;
     }
-    if (input.isEmpty() || output.isEmpty())
-        return usage();
+    if (input.isEmpty() || output.isEmpty()) return usage();
 
     QFile file(input);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1: %2").arg(input, file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("%1: %2").arg(input, file.errorString()));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (!document.isObject())
@@ -130,21 +127,19 @@ int runBuild(const QStringList &arguments)
     auto content = std::make_unique<MessageContent>();
     QStringList warnings;
     QString problem = messagejson::fromJson(document.object(), *content);
-    if (problem.isEmpty())
-        problem = messagerender::imageFields(*content, &warnings);
+    if (problem.isEmpty()) problem = messagerender::imageFields(*content, &warnings);
     for (const QString &warning : warnings)
         cliErr() << "cijtool msg: " << warning << '\n';
     if (problem.isEmpty()) {
         for (int i = 0; i < content->fields.size() && problem.isEmpty(); ++i) {
-            const QString why = MessageFileFormat::checkField(content->fields.at(i), content->fields.at(i).toRecord());
-            if (!why.isEmpty())
-                problem = QStringLiteral("field %1: %2").arg(i).arg(why);
+            const QString why =
+                MessageFileFormat::checkField(content->fields.at(i), content->fields.at(i).toRecord());
+            if (!why.isEmpty()) problem = QStringLiteral("field %1: %2").arg(i).arg(why);
         }
     }
     if (problem.isEmpty() && !MessageFileFormat::printParametersValid(content->storeinfo.print))
         problem = QStringLiteral("print parameters out of range: the editor would refuse the file");
-    if (!problem.isEmpty())
-        return fail(QStringLiteral("%1: %2").arg(input, problem));
+    if (!problem.isEmpty()) return fail(QStringLiteral("%1: %2").arg(input, problem));
 
     QString why;
     if (!MessageFile::writeContent(output, *content, &why))
@@ -164,36 +159,27 @@ int runRender(const QStringList &arguments)
         else
             input = argument;
     }
-    if (input.isEmpty() || output.isEmpty())
-        return usage();
+    if (input.isEmpty() || output.isEmpty()) return usage();
     auto content = std::make_unique<MessageContent>();
-    if (!loadFile(input, *content))
-        return 1;
+    if (!loadFile(input, *content)) return 1;
     QStringList warnings;
     const QImage picture = messagerender::render(*content, &warnings);
     for (const QString &warning : warnings)
         cliErr() << "cijtool msg: " << warning << '\n';
-    if (picture.isNull())
-        return fail(QStringLiteral("%1: the message cannot be pictured").arg(input));
-    if (!picture.save(output, "PNG"))
-        return fail(QStringLiteral("%1: cannot write the picture").arg(output));
+    if (picture.isNull()) return fail(QStringLiteral("%1: the message cannot be pictured").arg(input));
+    if (!picture.save(output, "PNG")) return fail(QStringLiteral("%1: cannot write the picture").arg(output));
     return 0;
 }
 
 int runMsg(const QStringList &arguments)
 {
-    if (arguments.isEmpty())
-        return usage();
+    if (arguments.isEmpty()) return usage();
     const QString action = arguments.first();
     QStringList rest = arguments.mid(1);
-    if (action == QLatin1String("build") || action == QLatin1String("render"))
-        fontoptions::loadLibrary(rest);
-    if (action == QLatin1String("info"))
-        return runInfo(rest);
-    if (action == QLatin1String("build"))
-        return runBuild(rest);
-    if (action == QLatin1String("render"))
-        return runRender(rest);
+    if (action == QLatin1String("build") || action == QLatin1String("render")) fontoptions::loadLibrary(rest);
+    if (action == QLatin1String("info")) return runInfo(rest);
+    if (action == QLatin1String("build")) return runBuild(rest);
+    if (action == QLatin1String("render")) return runRender(rest);
     return usage();
 }
 

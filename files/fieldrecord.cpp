@@ -72,6 +72,7 @@ bool FieldData::operator==(const FieldData &other) const
            faceIndex == other.faceIndex && fontSize == other.fontSize && x == other.x && y == other.y &&
            charSpacing == other.charSpacing && widthFactor == other.widthFactor &&
            characters == other.characters && bitmapFont == other.bitmapFont &&
-           fontListPosition == other.fontListPosition && shapetype == other.shapetype && index == other.index &&
-           lastValue == other.lastValue && text == other.text && picture == other.picture;
+           fontListPosition == other.fontListPosition && shapetype == other.shapetype &&
+           index == other.index && lastValue == other.lastValue && text == other.text &&
+           picture == other.picture;
 }

@@ -10,24 +10,24 @@
 
 struct FieldRecord
 {
-    char fontFile[20];      // UTF-8
-    char fontFamily[20];    // UTF-8
-    char fontStyle[20];     // UTF-8
+    char fontFile[20];   // UTF-8
+    char fontFamily[20]; // UTF-8
+    char fontStyle[20];  // UTF-8
     int32_t faceIndex;
     int32_t fontSize;
-    int32_t x;              // canvas pixels
+    int32_t x; // canvas pixels
     int32_t y;
     int32_t charSpacing;
-    float widthFactor;      // a whole number
-    char characters[500];   // the message code page (messagetext.h)
+    float widthFactor;    // a whole number
+    char characters[500]; // the message code page (messagetext.h)
     uint8_t bitmapFont;
     uint8_t zero585[3];
     int32_t fontListPosition;
     int32_t shapetype;
     int32_t index;
     int32_t lastValue;
-    char text[32];          // UTF-8
-    int32_t pictureBytes;   // width * height * 4
+    char text[32];        // UTF-8
+    int32_t pictureBytes; // width * height * 4
     int32_t pictureWidth;
     int32_t pictureHeight;
 };
@@ -60,7 +60,7 @@ struct FieldData
     int index = 0;
     int lastValue = kNoLastValue;
     QString text;
-    QImage picture;  // bitmap and barcode fields, ARGB32
+    QImage picture; // bitmap and barcode fields, ARGB32
 
     // Only bitmap and barcode fields carry their picture in the file.
     bool storesPicture() const;

@@ -12,8 +12,7 @@ namespace {
 FileOverwriteScript *activeScript = nullptr;
 }
 
-FileOverwrite::FileOverwrite(QWidget *parent)
-    : QDialog(parent)
+FileOverwrite::FileOverwrite(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("Waring"));
     auto *text = new QLabel(tr("The file exists in the printer, do you want to overwrite it?"), this);
@@ -62,8 +61,7 @@ void FileOverwrite::reject()
 bool FileOverwrite::ask(QWidget *parent)
 {
     const int remembered = OverwriteChoice::current();
-    if (remembered != OverwriteChoice::Ask)
-        return remembered > 0;
+    if (remembered != OverwriteChoice::Ask) return remembered > 0;
 
     if (FileOverwriteScript *script = FileOverwriteScript::active()) {
         switch (script->take()) {
@@ -90,8 +88,7 @@ FileOverwriteScript::FileOverwriteScript()
 
 FileOverwriteScript::~FileOverwriteScript()
 {
-    if (activeScript == this)
-        activeScript = nullptr;
+    if (activeScript == this) activeScript = nullptr;
 }
 
 FileOverwriteScript *FileOverwriteScript::active()

@@ -42,7 +42,12 @@ private:
 class FileOverwriteScript
 {
 public:
-    enum Answer { Ok, OkRemember, Cancel };
+    enum Answer
+    {
+        Ok,
+        OkRemember,
+        Cancel
+    };
 
     FileOverwriteScript();
     ~FileOverwriteScript();

@@ -105,8 +105,7 @@ void MessageFile::applyFieldData(const FieldData &data, shapefield &field)
     field.setPosition(data.x, data.y);
     // Only the user-data label is taken over; the last text and value of
     // dynamic fields start fresh so that imaging composes them again.
-    if (data.shapetype == shapefield::Text && data.index == 1)
-        field.m_text = data.text;
+    if (data.shapetype == shapefield::Text && data.index == 1) field.m_text = data.text;
     if (data.shapetype == shapefield::Bitmap || data.shapetype == shapefield::Barcode)
         field.m_image = data.picture;
     if (data.shapetype == shapefield::Barcode && data.index >= 0 && data.index < kBarcodeCount)
@@ -129,8 +128,7 @@ MessageContent MessageFile::capture()
     content.storeinfo = state.storeinfo;
     content.usb_autodata = state.usb_autodata;
     // The record goes out as it stood; the divider block counts the remainder as 0 already.
-    if ((print.encoder_rem & 0xFF) > 7)
-        print.encoder_rem = 0;
+    if ((print.encoder_rem & 0xFF) > 7) print.encoder_rem = 0;
     content.counterBlock[0] = int32_t(print.current_countNum1);
     content.counterBlock[1] = int32_t(print.current_countNum2);
     content.counterBlock[2] = 0;
@@ -152,8 +150,7 @@ bool MessageFile::writeContent(const QString &path, const MessageContent &conten
     const QByteArray bytes = MessageFileFormat::encode(content);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (why)
-            *why = file.errorString();
+        if (why) *why = file.errorString();
         return false;
     }
     qDebug() << "filename=" << path;
@@ -162,19 +159,16 @@ bool MessageFile::writeContent(const QString &path, const MessageContent &conten
 
 MessageFile::WriteResult MessageFile::write(const QString &path, QString *why)
 {
-    if (globals().fieldList.isEmpty())
-        return EmptyMessage;
+    if (globals().fieldList.isEmpty()) return EmptyMessage;
     return writeContent(path, capture(), why) ? Written : WriteFailed;
 }
 
 MessageFile::ReadResult MessageFile::load(const QString &path, MessageContent &content, QString *why)
 {
     QFile file(path);
-    if (!QFileInfo(path).isFile())
-        return Missing;
+    if (!QFileInfo(path).isFile()) return Missing;
     if (!file.open(QIODevice::ReadOnly)) {
-        if (why)
-            *why = file.errorString();
+        if (why) *why = file.errorString();
         return ReadFailed;
     }
     // Ordinary messages are read whole; a very large file is mapped instead,
@@ -192,8 +186,7 @@ MessageFile::ReadResult MessageFile::load(const QString &path, MessageContent &c
         problem = QStringLiteral("cannot map %1 bytes").arg(size);
     }
     if (!problem.isEmpty()) {
-        if (why)
-            *why = problem;
+        if (why) *why = problem;
         qDebug() << "message file refused:" << path << problem;
         return ReadFailed;
     }
@@ -204,8 +197,7 @@ MessageFile::ReadResult MessageFile::read(const QString &path, QString *why)
 {
     auto content = std::make_unique<MessageContent>();
     const ReadResult result = load(path, *content, why);
-    if (result == Read)
-        apply(*content);
+    if (result == Read) apply(*content);
     return result;
 }
 
@@ -231,8 +223,7 @@ void MessageFile::apply(const MessageContent &content)
     state.usb_autodata = content.usb_autodata;
     copyRecords(state.Bcodeall, content.Bcodeall);
     copyRecords(state.barcounterinfo, content.barcounterinfo);
-    if (content.hasDateStrings)
-        copyRecords(state.customdateinfo, content.customdateinfo);
+    if (content.hasDateStrings) copyRecords(state.customdateinfo, content.customdateinfo);
     copyRecords(state.excounterinfo, content.excounterinfo);
 
     bool counterUsed[kCounterBlockCount] = {};
@@ -248,8 +239,7 @@ void MessageFile::apply(const MessageContent &content)
         fields.append(field);
     }
     for (int i = 2; i < kCounterBlockCount; ++i) {
-        if (!counterUsed[i])
-            state.excounterinfo[i].inUse = 0;
+        if (!counterUsed[i]) state.excounterinfo[i].inUse = 0;
     }
     QMutexLocker lock(&state.fieldMutex);
     state.fieldList = fields;
@@ -257,24 +247,20 @@ void MessageFile::apply(const MessageContent &content)
 
 bool MessageFile::unchanged(const QString &name)
 {
-    if (globals().fieldList.isEmpty())
-        return true;
+    if (globals().fieldList.isEmpty()) return true;
     const QString scratch = MessageNames::scratchPath();
     QDir().mkpath(basedir::scratchFolder());
     QFile::remove(scratch);
-    if (write(scratch) != Written)
-        return false;
+    if (write(scratch) != Written) return false;
     auto md5 = [](const QString &path) {
         QFile file(path);
         QCryptographicHash hash(QCryptographicHash::Md5);
-        if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-            return QByteArray();
+        if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) return QByteArray();
         return hash.result();
     };
     const QByteArray scratchDigest = md5(scratch);
     qDebug() << "ba===" << scratchDigest.toHex();
-    if (name.isEmpty() || !QFileInfo::exists(MessageNames::pathForName(name)))
-        return false;
+    if (name.isEmpty() || !QFileInfo::exists(MessageNames::pathForName(name))) return false;
     const QByteArray savedDigest = md5(MessageNames::pathForName(name));
     qDebug() << "Localba===" << savedDigest.toHex();
     return !scratchDigest.isEmpty() && scratchDigest == savedDigest;

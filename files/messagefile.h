@@ -14,8 +14,18 @@ class shapefield;
 class MessageFile
 {
 public:
-    enum WriteResult { Written, EmptyMessage, WriteFailed };
-    enum ReadResult { Read, Missing, ReadFailed };
+    enum WriteResult
+    {
+        Written,
+        EmptyMessage,
+        WriteFailed
+    };
+    enum ReadResult
+    {
+        Read,
+        Missing,
+        ReadFailed
+    };
 
     // The current message as the writer lays it out. Refreshes the print
     // parameter block first (which clears the three counter values) and

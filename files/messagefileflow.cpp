@@ -40,8 +40,7 @@ bool MessageFileFlow::open(QWidget *parent, const QString &path)
 
 bool MessageFileFlow::settleChanges(QWidget *parent, QString &name, bool savedOnce)
 {
-    if (MessageFile::unchanged(name))
-        return true;
+    if (MessageFile::unchanged(name)) return true;
     switch (messbox::askYesNoCancel(parent, tr("Save changes to the file?"))) {
     case messbox::Yes:
         return save(parent, name, savedOnce);

@@ -15,18 +15,14 @@ constexpr int kDateBlock = int(sizeof(CustomDateRecord)) * kCustomDateCount;
 class Layout
 {
 public:
-    explicit Layout(int size)
-        : m_bytes(size, '\0')
-    {
-    }
+    explicit Layout(int size) : m_bytes(size, '\0') {}
 
     void putInt(int at, int32_t value) { qToBigEndian<qint32>(value, m_bytes.data() + at); }
     // A block at `at`; returns where it ends.
     int putBlock(int at, const void *data, int length)
     {
         putInt(at, length);
-        if (length > 0)
-            std::memcpy(m_bytes.data() + at + 4, data, static_cast<std::size_t>(length));
+        if (length > 0) std::memcpy(m_bytes.data() + at + 4, data, static_cast<std::size_t>(length));
         return at + 4 + length;
     }
     char *at(int offset) { return m_bytes.data() + offset; }
@@ -41,18 +37,14 @@ private:
 class Reader
 {
 public:
-    Reader(const char *data, qint64 size)
-        : m_data(data), m_size(size)
-    {
-    }
+    Reader(const char *data, qint64 size) : m_data(data), m_size(size) {}
 
     qint64 size() const { return m_size; }
     bool has(qint64 at, qint64 length) const { return at >= 0 && length >= 0 && at + length <= m_size; }
 
     bool readInt(qint64 at, int32_t &value) const
     {
-        if (!has(at, 4))
-            return false;
+        if (!has(at, 4)) return false;
         value = qFromBigEndian<qint32>(m_data + at);
         return true;
     }
@@ -61,11 +53,9 @@ public:
     bool readBlock(qint64 at, void *target, int length, qint64 *next = nullptr) const
     {
         int32_t stored = 0;
-        if (!readInt(at, stored) || stored != length || !has(at + 4, length))
-            return false;
+        if (!readInt(at, stored) || stored != length || !has(at + 4, length)) return false;
         std::memcpy(target, m_data + at + 4, static_cast<std::size_t>(length));
-        if (next)
-            *next = at + 4 + length;
+        if (next) *next = at + 4 + length;
         return true;
     }
 
@@ -126,10 +116,8 @@ QString MessageFileFormat::checkField(const FieldData &field, const FieldRecord 
         return QStringLiteral("field kind %1 with number %2").arg(field.shapetype).arg(field.index);
     if (!std::isfinite(field.widthFactor) || field.widthFactor < 0 || field.widthFactor > 100)
         return QStringLiteral("width factor out of range");
-    if (field.fontSize < 0 || field.fontSize > 1000)
-        return QStringLiteral("font size out of range");
-    if (record.pictureBytes < 0)
-        return QStringLiteral("negative picture size");
+    if (field.fontSize < 0 || field.fontSize > 1000) return QStringLiteral("font size out of range");
+    if (record.pictureBytes < 0) return QStringLiteral("negative picture size");
     if ((field.shapetype == 4 || field.shapetype == 7) && record.pictureBytes > 0) {
         const qint64 pixels = qint64(record.pictureWidth) * record.pictureHeight;
         if (record.pictureWidth <= 0 || record.pictureHeight <= 0 || pixels * 4 != record.pictureBytes)
@@ -198,7 +186,8 @@ QString MessageFileFormat::decode(const char *data, qint64 size, MessageContent 
     if (!printParametersValid(content.storeinfo.print))
         return QStringLiteral("print parameter block out of range");
     char zero[4];
-    if (!in.readBlock(at, zero, 4, &at) || !in.readBlock(at, &content.usb_autodata, sizeof content.usb_autodata))
+    if (!in.readBlock(at, zero, 4, &at) ||
+        !in.readBlock(at, &content.usb_autodata, sizeof content.usb_autodata))
         return QStringLiteral("no USB data record");
 
     if (size < kCounterBlockAt || !in.readBlock(kCounterBlockAt, content.counterBlock, 12))
@@ -228,12 +217,10 @@ QString MessageFileFormat::decode(const char *data, qint64 size, MessageContent 
         return QStringLiteral("extended counter block beyond the end");
 
     int32_t count = 0;
-    if (size < kFieldCountAt || !in.readInt(kFieldCountAt, count))
-        return QStringLiteral("no field count");
+    if (size < kFieldCountAt || !in.readInt(kFieldCountAt, count)) return QStringLiteral("no field count");
     // Every field block takes at least its length and record.
     const qint64 room = (size - kFieldsAt) / (4 + kFieldRecordSize);
-    if (count < 0 || count > room)
-        return QStringLiteral("field count %1 does not fit the file").arg(count);
+    if (count < 0 || count > room) return QStringLiteral("field count %1 does not fit the file").arg(count);
 
     content.fields.clear();
     content.fields.reserve(count);
@@ -246,18 +233,17 @@ QString MessageFileFormat::decode(const char *data, qint64 size, MessageContent 
         std::memcpy(&record, in.data(at + 4), sizeof record);
         FieldData field = FieldData::fromRecord(record);
         const QString problem = checkField(field, record);
-        if (!problem.isEmpty())
-            return QStringLiteral("field %1: %2").arg(i).arg(problem);
+        if (!problem.isEmpty()) return QStringLiteral("field %1: %2").arg(i).arg(problem);
         if ((field.shapetype == 4 || field.shapetype == 7) && record.pictureBytes > 0) {
             if (length != kFieldRecordSize + record.pictureBytes)
                 return QStringLiteral("field %1: picture does not fill its block").arg(i);
             QImage picture(record.pictureWidth, record.pictureHeight, QImage::Format_ARGB32);
-            if (picture.isNull())
-                return QStringLiteral("field %1: picture too large").arg(i);
+            if (picture.isNull()) return QStringLiteral("field %1: picture too large").arg(i);
             const char *pixels = in.data(at + 4 + kFieldRecordSize);
             const int rowBytes = record.pictureWidth * 4;
             for (int row = 0; row < record.pictureHeight; ++row)
-                std::memcpy(picture.scanLine(row), pixels + qint64(row) * rowBytes, static_cast<std::size_t>(rowBytes));
+                std::memcpy(picture.scanLine(row), pixels + qint64(row) * rowBytes,
+                            static_cast<std::size_t>(rowBytes));
             field.picture = picture;
         }
         content.fields.append(std::move(field));

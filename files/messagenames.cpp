@@ -28,20 +28,16 @@ QString MessageNames::sendCopyPath(const QString &name)
 QString MessageNames::nameOfPath(const QString &path)
 {
     QString name = QFileInfo(path).fileName();
-    if (name.endsWith(kExtension, Qt::CaseInsensitive))
-        name.chop(kExtension.size());
+    if (name.endsWith(kExtension, Qt::CaseInsensitive)) name.chop(kExtension.size());
     return name;
 }
 
 bool MessageNames::isValid(const QString &name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    if (name.endsWith(kExtension, Qt::CaseInsensitive))
-        return false;
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+    if (name.endsWith(kExtension, Qt::CaseInsensitive)) return false;
     for (const QChar c : name) {
-        if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c))
-            return false;
+        if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c)) return false;
     }
     return true;
 }

@@ -26,8 +26,7 @@ QByteArray encode(const QString &text)
 QString decode(const QByteArray &bytes)
 {
     for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return codepage::decode(kCodePage, bytes);
+        if (static_cast<unsigned char>(c) >= 0x80) return codepage::decode(kCodePage, bytes);
     }
     return QString::fromLatin1(bytes);
 }
@@ -38,8 +37,7 @@ int prefixLength(const QByteArray &bytes, int limit)
     while (length < bytes.size()) {
         const auto byte = static_cast<unsigned char>(bytes[length]);
         const int width = (byte >= 0x81 && byte <= 0xFE) ? 2 : 1;
-        if (length + width > limit || length + width > bytes.size())
-            break;
+        if (length + width > limit || length + width > bytes.size()) break;
         length += width;
     }
     return length;

@@ -10,8 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-newmessage::newmessage(QWidget *parent)
-    : QDialog(parent)
+newmessage::newmessage(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("Dialog"));
     setModal(true);

@@ -8,7 +8,12 @@
 class OverwriteChoice
 {
 public:
-    enum Value { Skip = -1, Ask = 0, Overwrite = 1 };
+    enum Value
+    {
+        Skip = -1,
+        Ask = 0,
+        Overwrite = 1
+    };
 
     // 0 ask, a positive value overwrite without asking, a negative value skip without asking.
     static int current() { return s_value.load(); }

@@ -15,9 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const QByteArray first = MessageFileFormat::encode(*content);
     auto again = std::make_unique<MessageContent>();
-    if (!MessageFileFormat::decode(first, *again).isEmpty())
-        std::abort();
-    if (MessageFileFormat::encode(*again) != first)
-        std::abort();
+    if (!MessageFileFormat::decode(first, *again).isEmpty()) std::abort();
+    if (MessageFileFormat::encode(*again) != first) std::abort();
     return 0;
 }

@@ -100,8 +100,7 @@ int main(int argc, char *argv[])
         QFile file(plain);
         file.open(QIODevice::ReadOnly);
         const QByteArray read = file.readAll();
-        if (read.size() != bytes.size())
-            std::abort();
+        if (read.size() != bytes.size()) std::abort();
     });
     const double open = medianMicroseconds(rounds, [&] {
         if (MessageFile::read(message) != MessageFile::Read || globals().fieldList.size() != 200)
@@ -111,22 +110,22 @@ int main(int argc, char *argv[])
     // Where opening spends its time: checking the file, then making it the message.
     auto content = std::make_unique<MessageContent>();
     const double check = medianMicroseconds(rounds, [&] {
-        if (MessageFile::load(message, *content) != MessageFile::Read)
-            std::abort();
+        if (MessageFile::load(message, *content) != MessageFile::Read) std::abort();
     });
     const double apply = medianMicroseconds(rounds, [&] { MessageFile::apply(*content); });
     const double decode = medianMicroseconds(rounds, [&] {
-        if (!MessageFileFormat::decode(bytes, *content).isEmpty())
-            std::abort();
+        if (!MessageFileFormat::decode(bytes, *content).isEmpty()) std::abort();
     });
 
     std::printf("message of 200 fields, %d bytes, median of %d rounds\n", int(bytes.size()), rounds);
     std::printf("save   %9.1f us   plain write %9.1f us   ratio %.2f (target <= 2)\n", save, plainWrite,
                 save / plainWrite);
-    std::printf("       plain write + fdatasync %9.1f us   ratio %.2f\n", plainSyncedWrite, save / plainSyncedWrite);
+    std::printf("       plain write + fdatasync %9.1f us   ratio %.2f\n", plainSyncedWrite,
+                save / plainSyncedWrite);
     std::printf("open   %9.1f us   plain read  %9.1f us   ratio %.2f (target <= 2)\n", open, plainRead,
                 open / plainRead);
-    std::printf("         open = reading and checking %.1f us (checking alone %.1f us) + making it the message %.1f us\n",
+    std::printf("         open = reading and checking %.1f us (checking alone %.1f us) + making it the "
+                "message %.1f us\n",
                 check, decode, apply);
     std::printf("both   %9.1f us   plain       %9.1f us   ratio %.2f (target <= 2)\n", save + open,
                 plainWrite + plainRead, (save + open) / (plainWrite + plainRead));

@@ -26,8 +26,7 @@ Run cijtool(const QStringList &arguments)
     QProcess process;
     process.start(builtProgram(QStringLiteral("cijtool")), arguments);
     Run run;
-    if (!process.waitForFinished(60000))
-        return run;
+    if (!process.waitForFinished(60000)) return run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
@@ -37,8 +36,9 @@ Run cijtool(const QStringList &arguments)
 QByteArray md5(const QString &path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex()
-                                          : QByteArray();
+    return file.open(QIODevice::ReadOnly)
+               ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex()
+               : QByteArray();
 }
 
 void writeAll(const QString &path, const QByteArray &bytes)
@@ -51,8 +51,7 @@ void writeAll(const QString &path, const QByteArray &bytes)
 QJsonObject info(const QString &path)
 {
     const Run run = cijtool({QStringLiteral("msg"), QStringLiteral("info"), path, QStringLiteral("--json")});
-    if (run.exitCode != 0)
-        return QJsonObject();
+    if (run.exitCode != 0) return QJsonObject();
     return QJsonDocument::fromJson(run.out).object();
 }
 } // namespace
@@ -65,8 +64,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("example.bin"));
-        const Run build = cijtool({QStringLiteral("msg"), QStringLiteral("build"),
-                                   testDataPath(QStringLiteral("files/example.json")), QStringLiteral("-o"), file});
+        const Run build =
+            cijtool({QStringLiteral("msg"), QStringLiteral("build"),
+                     testDataPath(QStringLiteral("files/example.json")), QStringLiteral("-o"), file});
         QCOMPARE(build.exitCode, 0);
         const QJsonObject description = info(file);
         QCOMPARE(description.value(QStringLiteral("file")).toObject().value(QStringLiteral("md5")).toString(),
@@ -81,14 +81,21 @@ private slots:
         QCOMPARE(chinese.value(QStringLiteral("characters")).toString(), QStringLiteral("生产日期"));
         QCOMPARE(chinese.value(QStringLiteral("dotY")).toInt(), 16);
         QCOMPARE(chinese.value(QStringLiteral("y")).toInt(), 144);
-        QCOMPARE(fields.at(6).toObject().value(QStringLiteral("picture")).toObject().value(QStringLiteral("bytes")).toInt(),
+        QCOMPARE(fields.at(6)
+                     .toObject()
+                     .value(QStringLiteral("picture"))
+                     .toObject()
+                     .value(QStringLiteral("bytes"))
+                     .toInt(),
                  16 * 8 * 4);
         // Imaging filled in what the description left open: the date the field showed.
         QVERIFY(!fields.at(3).toObject().value(QStringLiteral("text")).toString().isEmpty());
         const QJsonArray counters = description.value(QStringLiteral("counters")).toArray();
         QCOMPARE(counters.size(), 1);
         QCOMPARE(counters.at(0).toObject().value(QStringLiteral("current")).toInt(), 41);
-        QCOMPARE(description.value(QStringLiteral("print")).toObject().value(QStringLiteral("d_font")).toInt(), 14);
+        QCOMPARE(
+            description.value(QStringLiteral("print")).toObject().value(QStringLiteral("d_font")).toInt(),
+            14);
     }
 
     // info output fed to build gives back the same file.
@@ -107,12 +114,14 @@ private slots:
         QTemporaryDir dir;
         const QString original = dir.filePath(QStringLiteral("original.bin"));
         writeAll(original, file);
-        const Run described = cijtool({QStringLiteral("msg"), QStringLiteral("info"), original, QStringLiteral("--json")});
+        const Run described =
+            cijtool({QStringLiteral("msg"), QStringLiteral("info"), original, QStringLiteral("--json")});
         QCOMPARE(described.exitCode, 0);
         const QString json = dir.filePath(QStringLiteral("message.json"));
         writeAll(json, described.out);
         const QString rebuilt = dir.filePath(QStringLiteral("rebuilt.bin"));
-        const Run build = cijtool({QStringLiteral("msg"), QStringLiteral("build"), json, QStringLiteral("-o"), rebuilt});
+        const Run build =
+            cijtool({QStringLiteral("msg"), QStringLiteral("build"), json, QStringLiteral("-o"), rebuilt});
         QVERIFY2(build.exitCode == 0, build.err.right(400).constData());
         QCOMPARE(md5(rebuilt), md5(original));
     }
@@ -124,15 +133,17 @@ private slots:
         writeAll(bad, MessageFileFormat::encode(samples::everyKind()).left(8000));
         for (const QString &action : {QStringLiteral("info"), QStringLiteral("render")}) {
             QStringList arguments{QStringLiteral("msg"), action, bad};
-            arguments << (action == QLatin1String("info") ? QStringList{QStringLiteral("--json")}
-                                                           : QStringList{QStringLiteral("--png"), dir.filePath("x.png")});
+            arguments << (action == QLatin1String("info")
+                              ? QStringList{QStringLiteral("--json")}
+                              : QStringList{QStringLiteral("--png"), dir.filePath("x.png")});
             const Run run = cijtool(arguments);
             QCOMPARE(run.exitCode, 1);
             QVERIFY(run.out.isEmpty());
             QVERIFY(run.err.contains("File failed"));
         }
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.png"))));
-        const Run missing = cijtool({QStringLiteral("msg"), QStringLiteral("info"), dir.filePath("none.bin")});
+        const Run missing =
+            cijtool({QStringLiteral("msg"), QStringLiteral("info"), dir.filePath("none.bin")});
         QCOMPARE(missing.exitCode, 1);
     }
 
@@ -140,18 +151,22 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::newRow("not JSON") << QByteArray("{fields:");
-        QTest::newRow("unknown kind") << QByteArray(R"({"print":{"gd_count":1},"fields":[{"kind":"sticker"}]})");
-        QTest::newRow("counter 11") << QByteArray(R"({"print":{"gd_count":1},"fields":[{"kind":"counter","index":11}]})");
-        QTest::newRow("print block the editor refuses") << QByteArray(R"({"print":{"gd_count":0},"fields":[{"kind":"text"}]})");
-        QTest::newRow("picture of the wrong size")
-            << QByteArray(R"({"print":{"gd_count":1},"fields":[{"kind":"bitmap","picture":{"width":2,"height":2,"argb":"AAAA"}}]})");
-        QTest::newRow("raw block of the wrong size") << QByteArray(R"({"raw":{"storeinfo":"AAAA"},"fields":[]})");
+        QTest::newRow("unknown kind")
+            << QByteArray(R"({"print":{"gd_count":1},"fields":[{"kind":"sticker"}]})");
+        QTest::newRow("counter 11") << QByteArray(
+            R"({"print":{"gd_count":1},"fields":[{"kind":"counter","index":11}]})");
+        QTest::newRow("print block the editor refuses")
+            << QByteArray(R"({"print":{"gd_count":0},"fields":[{"kind":"text"}]})");
+        QTest::newRow("picture of the wrong size") << QByteArray(
+            R"({"print":{"gd_count":1},"fields":[{"kind":"bitmap","picture":{"width":2,"height":2,"argb":"AAAA"}}]})");
+        QTest::newRow("raw block of the wrong size")
+            << QByteArray(R"({"raw":{"storeinfo":"AAAA"},"fields":[]})");
         QTest::newRow("text for a number") << QByteArray(R"({"print":{"gd_count":"one"},"fields":[]})");
         QTest::newRow("number beyond its member") << QByteArray(R"({"print":{"gd_count":1e20},"fields":[]})");
         QTest::newRow("byte beyond 255")
             << QByteArray(R"({"print":{"gd_count":1},"counters":[{"number":1,"recall":300}],"fields":[]})");
-        QTest::newRow("width factor 1e300")
-            << QByteArray(R"({"print":{"gd_count":1},"fields":[{"kind":"text","font":{"widthFactor":1e300}}]})");
+        QTest::newRow("width factor 1e300") << QByteArray(
+            R"({"print":{"gd_count":1},"fields":[{"kind":"text","font":{"widthFactor":1e300}}]})");
     }
     void badDescriptionWritesNothing()
     {
@@ -159,7 +174,8 @@ private slots:
         QTemporaryDir dir;
         writeAll(dir.filePath(QStringLiteral("m.json")), json);
         const QString out = dir.filePath(QStringLiteral("m.bin"));
-        const Run run = cijtool({QStringLiteral("msg"), QStringLiteral("build"), dir.filePath("m.json"), "-o", out});
+        const Run run =
+            cijtool({QStringLiteral("msg"), QStringLiteral("build"), dir.filePath("m.json"), "-o", out});
         QCOMPARE(run.exitCode, 1);
         QVERIFY(!QFile::exists(out));
     }
@@ -168,12 +184,15 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("example.bin"));
-        QCOMPARE(cijtool({QStringLiteral("msg"), QStringLiteral("build"), testDataPath(QStringLiteral("files/example.json")),
-                          QStringLiteral("-o"), file})
+        QCOMPARE(cijtool({QStringLiteral("msg"), QStringLiteral("build"),
+                          testDataPath(QStringLiteral("files/example.json")), QStringLiteral("-o"), file})
                      .exitCode,
                  0);
         const QString png = dir.filePath(QStringLiteral("example.png"));
-        QCOMPARE(cijtool({QStringLiteral("msg"), QStringLiteral("render"), file, QStringLiteral("--png"), png}).exitCode, 0);
+        QCOMPARE(
+            cijtool({QStringLiteral("msg"), QStringLiteral("render"), file, QStringLiteral("--png"), png})
+                .exitCode,
+            0);
         const QImage picture(png);
         QCOMPARE(picture.height(), 289);
         QVERIFY(picture.width() >= 1260);

@@ -17,8 +17,7 @@ void whenDialogShows(const std::function<void(FileOverwrite *)> &act)
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
         auto *dialog = qobject_cast<FileOverwrite *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
+        if (!dialog || !dialog->isVisible()) return;
         timer->stop();
         timer->deleteLater();
         act(dialog);
@@ -49,7 +48,8 @@ private slots:
         QStringList labels;
         for (QLabel *label : dialog.findChildren<QLabel *>())
             labels << label->text();
-        QVERIFY(labels.contains(QStringLiteral("The file exists in the printer, do you want to overwrite it?")));
+        QVERIFY(
+            labels.contains(QStringLiteral("The file exists in the printer, do you want to overwrite it?")));
     }
 
     // Clicking the real dialog's buttons: the result for this file and what is remembered.
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(FileOverwrite::ask());
         QCOMPARE(script.asked(), 1);
 
-        OverwriteChoice::reset();  // end of the download
+        OverwriteChoice::reset(); // end of the download
         script.answer(FileOverwriteScript::Cancel);
         QVERIFY(!FileOverwrite::ask());
         QVERIFY(!FileOverwrite::ask());
@@ -115,7 +115,7 @@ private slots:
         OverwriteChoice::reset();
         script.answer(FileOverwriteScript::Ok);
         QVERIFY(FileOverwrite::ask());
-        QVERIFY(!FileOverwrite::ask());  // nothing queued: counts as Cancel
+        QVERIFY(!FileOverwrite::ask()); // nothing queued: counts as Cancel
         QCOMPARE(script.asked(), 4);
     }
 };

@@ -62,8 +62,7 @@ MessageContent asEditorHoldsIt(MessageContent content)
                 field.characters += QLatin1Char(c);
         }
         field.lastValue = FieldData::kNoLastValue;
-        if (!(field.shapetype == 0 && field.index == 1))
-            field.text.clear();
+        if (!(field.shapetype == 0 && field.index == 1)) field.text.clear();
     }
     return content;
 }
@@ -113,7 +112,7 @@ private slots:
     {
         TestStation station(false);
         addTextField(QStringLiteral("Lot 42"), 18, 27);
-        globals().storeinfo.datetimeinfo[2].inUse = 1;  // whatever the dynamic records hold
+        globals().storeinfo.datetimeinfo[2].inUse = 1; // whatever the dynamic records hold
         const QString path = MessageNames::pathForName(QStringLiteral("Lot"));
         QCOMPARE(MessageFile::write(path), MessageFile::Written);
         const QByteArray file = readAll(path);
@@ -123,14 +122,15 @@ private slots:
         QCOMPARE(intAt(file, 7110), 80972);
         QCOMPARE(intAt(file, 7120), 100116);
         // Nothing but the file is left in the folder.
-        QCOMPARE(QDir(basedir::messageFolder()).entryList(QDir::Files), QStringList{QStringLiteral("Lot.bin")});
+        QCOMPARE(QDir(basedir::messageFolder()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("Lot.bin")});
     }
 
     void unchangedMessage()
     {
         TestStation station(false);
         FieldPtr field = addTextField(QStringLiteral("Lot 42"), 18, 27);
-        globals().storeinfo.print.current_countNum1 = 55;  // cleared by every save
+        globals().storeinfo.print.current_countNum1 = 55; // cleared by every save
         const QString path = MessageNames::pathForName(QStringLiteral("Lot"));
         QCOMPARE(MessageFile::write(path), MessageFile::Written);
         const QByteArray first = md5(path);
@@ -139,7 +139,8 @@ private slots:
 
         QVERIFY(MessageFile::unchanged(QStringLiteral("Lot")));
         QVERIFY(QFileInfo::exists(MessageNames::scratchPath()));
-        QVERIFY(MessageNames::scratchPath().endsWith(QStringLiteral("/bin/Download_NoSave/             .bin")));
+        QVERIFY(
+            MessageNames::scratchPath().endsWith(QStringLiteral("/bin/Download_NoSave/             .bin")));
         field->m_x += 9;
         QVERIFY(!MessageFile::unchanged(QStringLiteral("Lot")));
         field->m_x -= 9;
@@ -178,7 +179,8 @@ private slots:
             QVERIFY(!why.isEmpty());
         }
         QCOMPARE(readAll(path), previous);
-        QCOMPARE(QDir(basedir::messageFolder()).entryList(QDir::Files), QStringList{QStringLiteral("Lot.bin")});
+        QCOMPARE(QDir(basedir::messageFolder()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("Lot.bin")});
         QCOMPARE(MessageFile::write(path), MessageFile::Written);
         QVERIFY(readAll(path) != previous);
     }
@@ -187,7 +189,8 @@ private slots:
     {
         TestStation station(false);
         addTextField(QStringLiteral("x"), 0, 0);
-        QCOMPARE(MessageFile::write(station.file(QStringLiteral("no/such/folder/a.bin"))), MessageFile::WriteFailed);
+        QCOMPARE(MessageFile::write(station.file(QStringLiteral("no/such/folder/a.bin"))),
+                 MessageFile::WriteFailed);
     }
 
     // write, read, write: the same bytes, for a message with every kind of field.
@@ -211,7 +214,7 @@ private slots:
         TestStation station(false);
         MessageContent content = samples::everyKind();
         content.storeinfo.print.product_countNum = 0;
-        content.excounterinfo[6].inUse = 1;  // counter 7: no field shows it
+        content.excounterinfo[6].inUse = 1; // counter 7: no field shows it
         const QString path = station.file(QStringLiteral("bin/every.bin"));
         putFile(path, content);
 
@@ -222,11 +225,11 @@ private slots:
 
         GlobalState &state = globals();
         QCOMPARE(state.fieldList.size(), content.fields.size());
-        QCOMPARE(state.storeinfo.print.product_countNum, 777u);  // the station's count stays
+        QCOMPARE(state.storeinfo.print.product_countNum, 777u); // the station's count stays
         QCOMPARE(state.systeminfo.lastfilename[0], '\0');
         QCOMPARE(state.storeinfo.datetimenum, 1);
         QCOMPARE(readRecordText(state.Bcodeall[0].editorText), QStringLiteral("ABC-123"));
-        QCOMPARE(state.excounterinfo[2].inUse, uint8_t(1));  // counter 3 has its field
+        QCOMPARE(state.excounterinfo[2].inUse, uint8_t(1)); // counter 3 has its field
         QCOMPARE(state.excounterinfo[6].inUse, uint8_t(0));
         QCOMPARE(state.barcounterinfo[3].current, 44);
 
@@ -239,14 +242,14 @@ private slots:
             QCOMPARE(field.m_fontFamily, stored.fontFamily);
             QCOMPARE(field.m_size, stored.fontSize);
             QCOMPARE(field.m_lastValue, 999999999);
-            const bool keepsCharacters = stored.shapetype == 0 || stored.shapetype == 4 || stored.shapetype == 7;
+            const bool keepsCharacters =
+                stored.shapetype == 0 || stored.shapetype == 4 || stored.shapetype == 7;
             if (keepsCharacters)
                 QCOMPARE(field.m_characters, stored.characters);
             else
                 QCOMPARE(field.m_characters.size(), 95);
             QCOMPARE(field.m_text, stored.shapetype == 0 && stored.index == 1 ? stored.text : QString());
-            if (stored.shapetype == 4 || stored.shapetype == 7)
-                QCOMPARE(field.m_image, stored.picture);
+            if (stored.shapetype == 4 || stored.shapetype == 7) QCOMPARE(field.m_image, stored.picture);
         }
         QCOMPARE(state.fieldList.last()->m_barcodeText, QStringLiteral("ABC-123"));
         QCOMPARE(state.fieldList.at(2)->m_characters, QStringLiteral("生产日期"));
@@ -292,10 +295,10 @@ private slots:
         const QByteArray good = MessageFileFormat::encode(samples::everyKind());
         QTest::newRow("8000 bytes") << good.left(8000);
         QByteArray gdCount = good;
-        gdCount[4 + 56] = 0;  // gd_count 0
+        gdCount[4 + 56] = 0; // gd_count 0
         QTest::newRow("gd_count 0") << gdCount;
         QByteArray font = good;
-        font[4 + 28] = 16;  // d_font 16
+        font[4 + 28] = 16; // d_font 16
         QTest::newRow("d_font 16") << font;
         QTest::newRow("cut short") << good.left(good.size() - 10);
     }
@@ -351,7 +354,7 @@ private slots:
             QDataStream out(&file, QIODevice::WriteOnly);
             out << presets;
             station.writeFile(QStringLiteral("DTpara"), file);
-            customdatepresets::load();  // what start-up does
+            customdatepresets::load(); // what start-up does
         } else {
             MessageFile::setFirstDatePreset([preset] { return preset; });
         }
@@ -366,7 +369,8 @@ private slots:
 
         QCOMPARE(MessageFile::read(path), MessageFile::Read);
         for (int entry : {0, 4})
-            QCOMPARE(readRecordText(globals().customdateinfo[entry].monthNames[0]), QStringLiteral("Jan-preset"));
+            QCOMPARE(readRecordText(globals().customdateinfo[entry].monthNames[0]),
+                     QStringLiteral("Jan-preset"));
         QCOMPARE(globals().customdateinfo[1].firstDayIndex, 0);
     }
 
@@ -379,8 +383,8 @@ private slots:
         const QString path = MessageNames::pathForName(QStringLiteral("e"));
         QCOMPARE(MessageFile::write(path), MessageFile::Written);
         const QByteArray file = readAll(path);
-        QCOMPARE(qFromLittleEndian<quint32>(file.constData() + 4 + 16), 9u);  // the record as it stood
-        QCOMPARE(qFromLittleEndian<qint32>(file.constData() + 4544), 15);   // 2^4 + 0 - 1
+        QCOMPARE(qFromLittleEndian<quint32>(file.constData() + 4 + 16), 9u); // the record as it stood
+        QCOMPARE(qFromLittleEndian<qint32>(file.constData() + 4544), 15);    // 2^4 + 0 - 1
         QCOMPARE(globals().storeinfo.print.encoder_rem, 0u);
     }
 
@@ -408,7 +412,8 @@ private slots:
     void names()
     {
         TestStation station(false);
-        QCOMPARE(MessageNames::pathForName(QStringLiteral("Lot")), station.path() + QStringLiteral("/bin/Lot.bin"));
+        QCOMPARE(MessageNames::pathForName(QStringLiteral("Lot")),
+                 station.path() + QStringLiteral("/bin/Lot.bin"));
         QCOMPARE(MessageNames::sendCopyPath(QStringLiteral("Lot")),
                  station.path() + QStringLiteral("/bin/Download_NoSave/Lot.bin"));
         QCOMPARE(MessageNames::nameOfPath(QStringLiteral("/x/bin/Lot 1.bin")), QStringLiteral("Lot 1"));

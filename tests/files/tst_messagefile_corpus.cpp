@@ -29,7 +29,7 @@ private slots:
         const QByteArray bytes = file.readAll();
         auto content = std::make_unique<MessageContent>();
         if (!MessageFileFormat::decode(bytes, *content).isEmpty())
-            return;  // refused: what a damaged file must get
+            return; // refused: what a damaged file must get
         const QByteArray first = MessageFileFormat::encode(*content);
         auto again = std::make_unique<MessageContent>();
         QCOMPARE(MessageFileFormat::decode(first, *again), QString());

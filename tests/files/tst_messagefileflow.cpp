@@ -37,8 +37,7 @@ int answerNameWith(const QString &name)
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, name] {
         auto *dialog = qobject_cast<newmessage *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
+        if (!dialog) return;
         ++seen;
         timer->stop();
         timer->deleteLater();
@@ -112,7 +111,7 @@ private slots:
         TestStation station(false);
         MessageBoxScript script;
         addField();
-        QDir().mkpath(station.file(QStringLiteral("bin/Lot.bin/inside")));  // a folder in the way
+        QDir().mkpath(station.file(QStringLiteral("bin/Lot.bin/inside"))); // a folder in the way
         QString name = QStringLiteral("Lot");
         QVERIFY(!MessageFileFlow::save(nullptr, name));
         QCOMPARE(script.texts(), QStringList{QStringLiteral("Save failed")});
@@ -161,7 +160,7 @@ private slots:
             QVERIFY(MessageFileFlow::save(nullptr, name));
         }
         MessageBoxScript script;
-        QVERIFY(MessageFileFlow::settleChanges(nullptr, name));  // unchanged: no question
+        QVERIFY(MessageFileFlow::settleChanges(nullptr, name)); // unchanged: no question
         QVERIFY(script.shown().isEmpty());
 
         globals().fieldList.first()->m_x += 18;

@@ -120,10 +120,11 @@ private slots:
         QTest::newRow("ascii") << QStringLiteral("Lot 42") << QStringLiteral("Lot 42");
         QTest::newRow("chinese") << QStringLiteral("生产日期 2026") << QStringLiteral("生产日期 2026");
         QTest::newRow("499 bytes fit") << QString(499, QLatin1Char('a')) << QString(499, QLatin1Char('a'));
-        QTest::newRow("500 bytes are cut") << QString(500, QLatin1Char('a')) << QString(499, QLatin1Char('a'));
+        QTest::newRow("500 bytes are cut")
+            << QString(500, QLatin1Char('a')) << QString(499, QLatin1Char('a'));
         // 249 two-byte characters take 498 bytes; the 250th would split at 499 and is dropped whole.
-        QTest::newRow("cut on a character") << QStringLiteral("a") + han.repeated(250)
-                                           << QStringLiteral("a") + han.repeated(249);
+        QTest::newRow("cut on a character")
+            << QStringLiteral("a") + han.repeated(250) << QStringLiteral("a") + han.repeated(249);
         QTest::newRow("outside the code page") << QStringLiteral("a\u0905b") << QStringLiteral("a?b");
     }
     void textSlots()
@@ -132,7 +133,7 @@ private slots:
         QFETCH(QString, expected);
         MessageContent content = oneTextField();
         content.fields[0].characters = characters;
-        content.fields[0].text = QStringLiteral("12 ") + QString(40, QChar(0x00E9));  // 2 bytes each in UTF-8
+        content.fields[0].text = QStringLiteral("12 ") + QString(40, QChar(0x00E9)); // 2 bytes each in UTF-8
         const QByteArray file = MessageFileFormat::encode(content);
         QCOMPARE(file.at(9008 + 84 + 499), '\0');
         MessageContent read;
@@ -229,12 +230,15 @@ private slots:
         QTest::newRow("width factor NaN") << field(0, [](FieldRecord &r) { r.widthFactor = std::nanf(""); });
         QTest::newRow("width factor 1e30") << field(0, [](FieldRecord &r) { r.widthFactor = 1e30f; });
         QTest::newRow("font size 2^31-1") << field(0, [](FieldRecord &r) { r.fontSize = 0x7FFFFFFF; });
-        QTest::newRow("picture larger than its block") << field(7, [](FieldRecord &r) { r.pictureHeight = 12; r.pictureBytes = 23 * 12 * 4; });
+        QTest::newRow("picture larger than its block") << field(7, [](FieldRecord &r) {
+            r.pictureHeight = 12;
+            r.pictureBytes = 23 * 12 * 4;
+        });
         QTest::newRow("picture size not w*h*4") << field(7, [](FieldRecord &r) { r.pictureBytes = 100; });
         QTest::newRow("picture size overflow") << field(7, [](FieldRecord &r) {
             r.pictureWidth = 0x40000001;
             r.pictureHeight = 1;
-            r.pictureBytes = 4;  // w * h * 4 wraps to 4 in 32 bits
+            r.pictureBytes = 4; // w * h * 4 wraps to 4 in 32 bits
         });
         QTest::newRow("negative picture size") << field(10, [](FieldRecord &r) { r.pictureBytes = -4; });
     }
@@ -274,7 +278,7 @@ private slots:
     {
         QCOMPARE(messagetext::prefixLength(QByteArray("ab\xC5\xFA", 4), 3), 2);
         QCOMPARE(messagetext::prefixLength(QByteArray("ab\xC5\xFA", 4), 4), 4);
-        QCOMPARE(messagetext::prefixLength(QByteArray("ab\xC5", 3), 10), 2);  // half a character at the end
+        QCOMPARE(messagetext::prefixLength(QByteArray("ab\xC5", 3), 10), 2); // half a character at the end
         QCOMPARE(messagetext::encode(QStringLiteral("批号")), QByteArray("\xC5\xFA\xBA\xC5"));
         QCOMPARE(messagetext::decode(QByteArray("\xC5\xFA\xBA\xC5")), QStringLiteral("批号"));
     }
