@@ -42,7 +42,9 @@ private slots:
         QCOMPARE(standard, 9);
         QCOMPARE(first.value("file").toString(), QStringLiteral("1standard5x5.fnt"));
         QCOMPARE(first.value("fixed").toBool(), true);
-        QCOMPARE(first.value("sizes").toArray(), (QJsonArray{QJsonArray{5, 5}}));
+        const QJsonArray sizes = first.value("sizes").toArray();
+        QCOMPARE(sizes.size(), 1);
+        QCOMPARE(sizes.first().toArray(), (QJsonArray{5, 5}));
         QVERIFY(out.value("dynamicFamilies").toArray().contains(QStringLiteral("CIJ_Tower")));
     }
 
