@@ -6,7 +6,8 @@
 
 namespace fontoptions {
 
-// The value after `name` ("--font-dir DIR" or "--font-dir=DIR"), removed from the list; `fallback` when absent.
+// The value after `name` ("--font-dir DIR" or "--font-dir=DIR"), removed from the list; `fallback` when
+// absent.
 QString takeValue(QStringList &arguments, const QString &name, const QString &fallback = QString());
 bool takeFlag(QStringList &arguments, const QString &name);
 

@@ -34,9 +34,10 @@ int runFonts(const QStringList &args)
     }
     const QStringList dynamicFamilies = library.dynamicFamilies();
     if (json) {
-        const QJsonObject result{{QStringLiteral("fontDir"), dir},
-                                 {QStringLiteral("faces"), faces},
-                                 {QStringLiteral("dynamicFamilies"), QJsonArray::fromStringList(dynamicFamilies)}};
+        const QJsonObject result{
+            {QStringLiteral("fontDir"), dir},
+            {QStringLiteral("faces"), faces},
+            {QStringLiteral("dynamicFamilies"), QJsonArray::fromStringList(dynamicFamilies)}};
         cliOut() << QJsonDocument(result).toJson(QJsonDocument::Indented);
         cliOut().flush();
         return 0;

@@ -20,8 +20,7 @@ namespace {
 
 QImage wholePreview(const shapefield &field)
 {
-    if (field.m_pixmap2.isNull())
-        return field.m_pixmap1;
+    if (field.m_pixmap2.isNull()) return field.m_pixmap1;
     QImage joined(field.m_size1.width() + field.m_size2.width(), field.m_pixmap1.height(),
                   QImage::Format_ARGB32_Premultiplied);
     joined.fill(0u);
@@ -37,7 +36,8 @@ int runRender(const QStringList &args)
     const bool json = fontoptions::takeFlag(arguments, QStringLiteral("--json"));
     const QString setting = fontoptions::takeValue(arguments, QStringLiteral("--font"));
     const int type = fontoptions::takeValue(arguments, QStringLiteral("--type"), QStringLiteral("0")).toInt();
-    const int index = fontoptions::takeValue(arguments, QStringLiteral("--index"), QStringLiteral("0")).toInt();
+    const int index =
+        fontoptions::takeValue(arguments, QStringLiteral("--index"), QStringLiteral("0")).toInt();
     const QString png = fontoptions::takeValue(arguments, QStringLiteral("--png"));
     const QString dir = fontoptions::loadLibrary(arguments);
     if (setting.isEmpty() || arguments.size() != 1 || type < 0 || type > 7) {

@@ -26,7 +26,8 @@ int runTextImage(const QStringList &args)
     const int number = arguments.size() == 1 ? arguments.first().toInt(&okNumber) : 0;
     // The picture is one byte per dot of the box: keep the box to the canvas' size.
     if (!okHeight || !okWidth || !okNumber || height < 0 || height > 32 || width < 0 || width > 7000) {
-        cliErr() << "usage: cijtool text-image --height H (0..32) --width W (0..7000) [--png FILE] [--json] N\n";
+        cliErr()
+            << "usage: cijtool text-image --height H (0..32) --width W (0..7000) [--png FILE] [--json] N\n";
         cliErr().flush();
         return 2;
     }
@@ -37,8 +38,7 @@ int runTextImage(const QStringList &args)
     QObject::connect(&imager, &Text_Image::creat_bmpok, [&ready] { ready = true; });
     QObject::connect(&imager, &Text_Image::crete_ero, [&textError] { textError = true; });
     const int result = imager.makeImage(height, width, number);
-    if (result == Text_Image::NoFont)
-        imager.getImage()->markNoFont();
+    if (result == Text_Image::NoFont) imager.getImage()->markNoFont();
     const QImage picture = imager.getImage()->takeImage(height, width);
 
     if (!png.isEmpty() && !picture.save(png, "PNG")) {
@@ -75,5 +75,6 @@ int runTextImage(const QStringList &args)
 
 } // namespace
 
-CIJ_COMMAND("text-image", "the text imager's picture of NETBMP:N for a box (--height H --width W, --json, --png)",
+CIJ_COMMAND("text-image",
+            "the text imager's picture of NETBMP:N for a box (--height H --width W, --json, --png)",
             runTextImage);

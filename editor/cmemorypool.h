@@ -18,7 +18,7 @@ template <typename T> class CMemoryPool
 public:
     static constexpr int kClassCount = 16;
     static constexpr int kSlotsPerSegment = 1024;
-    static constexpr std::size_t kLargestRequest = 16u << (kClassCount - 1);  // 524288: refused
+    static constexpr std::size_t kLargestRequest = 16u << (kClassCount - 1); // 524288: refused
 
     CMemoryPool()
     {
@@ -55,13 +55,11 @@ public:
     void *allocate(std::size_t size)
     {
         const int cls = classFor(size);
-        if (cls < 0)
-            return nullptr;
+        if (cls < 0) return nullptr;
         Segment *segment = nullptr;
         {
             QMutexLocker lock(&m_poolMutex);
-            if (!m_heads[cls] && !appendSegment(cls))
-                return nullptr;
+            if (!m_heads[cls] && !appendSegment(cls)) return nullptr;
             segment = m_heads[cls];
         }
         for (;;) {
@@ -71,8 +69,7 @@ public:
                 return slot;
             }
             QMutexLocker lock(&m_poolMutex);
-            if (!segment->next && !appendSegment(cls))
-                return nullptr;
+            if (!segment->next && !appendSegment(cls)) return nullptr;
             segment = segment->next;
         }
     }
@@ -84,8 +81,7 @@ public:
         {
             QMutexLocker lock(&m_mapMutex);
             auto it = m_owner.find(slot);
-            if (it == m_owner.end())
-                return;
+            if (it == m_owner.end()) return;
             segment = it.value();
             m_owner.erase(it);
         }
@@ -95,19 +91,16 @@ public:
     template <typename... Args> T *create(Args &&...args)
     {
         void *slot = allocate(sizeof(T));
-        if (!slot)
-            return nullptr;
+        if (!slot) return nullptr;
         return new (slot) T(std::forward<Args>(args)...);
     }
 
     void release(T *object)
     {
-        if (!object)
-            return;
+        if (!object) return;
         {
             QMutexLocker lock(&m_mapMutex);
-            if (!m_owner.contains(object))
-                return;
+            if (!m_owner.contains(object)) return;
         }
         object->~T();
         deallocate(object);
@@ -120,8 +113,7 @@ private:
         {
             // calloc keeps untouched pages of large classes uncommitted.
             block = static_cast<char *>(std::calloc(kSlotsPerSegment, slotSize));
-            if (!block)
-                throw std::bad_alloc();
+            if (!block) throw std::bad_alloc();
             for (int i = 0; i < kSlotsPerSegment; ++i)
                 freeSlots.push_back(block + std::size_t(i) * slotSize);
         }
@@ -129,8 +121,7 @@ private:
         void *take()
         {
             QMutexLocker lock(&mutex);
-            if (freeSlots.empty())
-                return nullptr;
+            if (freeSlots.empty()) return nullptr;
             void *slot = freeSlots.front();
             freeSlots.pop_front();
             return slot;
@@ -152,8 +143,7 @@ private:
     int classFor(std::size_t size) const
     {
         for (int i = 0; i < kClassCount; ++i) {
-            if (size < m_classSize[i])
-                return i;
+            if (size < m_classSize[i]) return i;
         }
         return -1;
     }
@@ -161,8 +151,7 @@ private:
     // Called with the pool mutex held.
     bool appendSegment(int cls)
     {
-        if (m_slotLimit != 0 && m_slotsCreated + kSlotsPerSegment > m_slotLimit)
-            return false;
+        if (m_slotLimit != 0 && m_slotsCreated + kSlotsPerSegment > m_slotLimit) return false;
         Segment *segment = new Segment(m_classSize[cls]);
         if (!m_heads[cls]) {
             m_heads[cls] = segment;

@@ -9,10 +9,8 @@ QString counterText(const CounterRecord &counter, int value)
     const uint32_t limit = counter.direction == 1 ? counter.start : counter.end;
     const int width = QString::number(limit).size();
     const QString digits = QString::number(value);
-    if (digits.size() >= width)
-        return digits;
-    if (counter.padding == 1)
-        return digits.rightJustified(width, QLatin1Char('0'));
+    if (digits.size() >= width) return digits;
+    if (counter.padding == 1) return digits.rightJustified(width, QLatin1Char('0'));
     const int blanks = width - digits.size();
     int before = 0;
     switch (counter.alignment) {
@@ -22,7 +20,7 @@ QString counterText(const CounterRecord &counter, int value)
     case 'C':
         before = width / 2 - digits.size() / 2;
         break;
-    default:  // 'R'
+    default: // 'R'
         before = blanks;
         break;
     }
@@ -33,8 +31,7 @@ QString counterText(const CounterRecord &counter, int value)
 QString shiftCode(const ShiftRecord &shift, const QTime &now)
 {
     const int n = shift.count;
-    if (n < 2 || n > 4)
-        return QString();
+    if (n < 2 || n > 4) return QString();
     auto startOf = [&shift](int i) {
         return QTime::fromString(readRecordText(shift.shifts[i].start), QStringLiteral("hh:mm"));
     };
@@ -50,8 +47,7 @@ QString shiftCode(const ShiftRecord &shift, const QTime &now)
 QString dataText(const QString &raw, int width)
 {
     QString text = raw.simplified();
-    if (text.size() < width)
-        text = text.leftJustified(width, QLatin1Char(' '));
+    if (text.size() < width) text = text.leftJustified(width, QLatin1Char(' '));
     return text;
 }
 

@@ -40,8 +40,8 @@ const QImage &errorMark()
             picture = QImage(7, 7, QImage::Format_ARGB32);
             picture.fill(Qt::white);
             for (int i = 0; i < 7; ++i) {
-                for (const QPoint &p : {QPoint(i, 0), QPoint(i, 6), QPoint(0, i), QPoint(6, i), QPoint(i, i),
-                                        QPoint(6 - i, i)})
+                for (const QPoint &p :
+                     {QPoint(i, 0), QPoint(i, 6), QPoint(0, i), QPoint(6, i), QPoint(i, i), QPoint(6 - i, i)})
                     picture.setPixel(p, qRgb(0, 0, 0));
             }
         }
@@ -59,8 +59,7 @@ bool refreshCounter(shapefield &field, bool force)
 {
     GlobalState &state = globals();
     CounterRecord *counter = state.counterRecord(field.m_index);
-    if (!counter)
-        return false;
+    if (!counter) return false;
     int value = 0;
     if (field.m_index == 1)
         value = int(state.storeinfo.print.current_countNum1);
@@ -68,8 +67,7 @@ bool refreshCounter(shapefield &field, bool force)
         value = int(state.storeinfo.print.current_countNum2);
     else
         value = counter->savedCurrent;
-    if (!force && value == field.m_lastValue && counter->imageCurrent)
-        return false;
+    if (!force && value == field.m_lastValue && counter->imageCurrent) return false;
     counter->imageCurrent = 1;
     field.m_lastValue = value;
     composeText(field, dynamicfieldtext::counterText(*counter, value));
@@ -78,20 +76,16 @@ bool refreshCounter(shapefield &field, bool force)
 
 bool refreshDateTime(shapefield &field, bool force)
 {
-    if (field.m_index < 0 || field.m_index >= kDateTimeCount)
-        return false;
+    if (field.m_index < 0 || field.m_index >= kDateTimeCount) return false;
     DateTimeRecord &record = globals().storeinfo.datetimeinfo[field.m_index];
     const DynamicSources &source = sources();
-    if (!source.dateTimeText)
-        return false;  // no evaluation: nothing to show yet
+    if (!source.dateTimeText) return false; // no evaluation: nothing to show yet
     const QString text = source.dateTimeText(field.m_index);
-    if (!force && text == field.m_text && record.imageCurrent)
-        return false;
+    if (!force && text == field.m_text && record.imageCurrent) return false;
     record.imageCurrent = 1;
     field.m_text = text;
     // A held date keeps the raster of its first composition (new font settings redraw it).
-    if (!force && record.hold && field.m_imagedOnce)
-        return false;
+    if (!force && record.hold && field.m_imagedOnce) return false;
     field.m_imagedOnce = true;
     composeText(field, text);
     return true;
@@ -99,14 +93,12 @@ bool refreshDateTime(shapefield &field, bool force)
 
 bool refreshShift(shapefield &field, bool force)
 {
-    if (field.m_index < 0 || field.m_index >= kShiftCount)
-        return false;
+    if (field.m_index < 0 || field.m_index >= kShiftCount) return false;
     ShiftRecord &record = globals().storeinfo.shiftinfo[field.m_index];
     const DynamicSources &source = sources();
     const QTime now = source.timeOfDay ? source.timeOfDay() : QTime::currentTime();
     const QString text = dynamicfieldtext::shiftCode(record, now);
-    if (!force && text == field.m_text && record.imageCurrent)
-        return false;
+    if (!force && text == field.m_text && record.imageCurrent) return false;
     record.imageCurrent = 1;
     field.m_text = text;
     composeText(field, text);
@@ -115,12 +107,10 @@ bool refreshShift(shapefield &field, bool force)
 
 bool refreshData(shapefield &field, bool force)
 {
-    if (field.m_index < 0 || field.m_index >= kDataSourceCount)
-        return false;
+    if (field.m_index < 0 || field.m_index >= kDataSourceCount) return false;
     const DataSourceRecord &record = globals().storeinfo.rcode[field.m_index];
     const QString raw = readRecordText(record.showtext);
-    if (!force && raw == field.m_lastDataText)
-        return false;
+    if (!force && raw == field.m_lastDataText) return false;
     field.m_lastDataText = raw;
     composeText(field, dynamicfieldtext::dataText(raw, record.maxlen));
     return true;
@@ -147,15 +137,13 @@ void composeErrorMarks(shapefield &field, const QString &text)
         for (int x = 0; x < 7; ++x) {
             uint32_t column = 0;
             for (int y = 0; y < 7; ++y) {
-                if ((mark.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
-                    column |= 1u << y;
+                if ((mark.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) column |= 1u << y;
             }
             marks.push_back(column);
         }
         marks.push_back(0);
     }
-    if (int(marks.size()) > shapefield::kMaxColumns)
-        marks.resize(shapefield::kMaxColumns);
+    if (int(marks.size()) > shapefield::kMaxColumns) marks.resize(shapefield::kMaxColumns);
     field.m_rows = 7;
     field.m_width = int(marks.size());
     fieldpreview::draw(field, marks, 7, fieldpreview::Style::ErrorDots);
@@ -194,16 +182,15 @@ void compose(shapefield &field)
         composePicture(field, field.m_image, fieldpreview::Style::Squares);
         // A symbol with dynamic tokens is built by the printer from its record.
         if (field.m_barcodeText.contains(QLatin1Char('{')) || field.m_barcodeText.contains(QLatin1Char('}')))
-            field.m_columns.clear();  // the width stays the picture's
+            field.m_columns.clear(); // the width stays the picture's
         return;
     }
     case shapefield::Text:
         break;
     default:
-        return;  // dynamic kinds are composed by their refresh
+        return; // dynamic kinds are composed by their refresh
     }
-    if (field.m_characters.isEmpty())
-        return;
+    if (field.m_characters.isEmpty()) return;
     if (field.m_glyphs.shapedImage) {
         composePicture(field, field.m_glyphs.glyphs.value(GlyphSet::kWholeTextKey).picture,
                        fieldpreview::Style::Dots);
@@ -245,8 +232,7 @@ void imageField(shapefield &field, FontConfig &config, const FontRenderer &rende
     field.takeFontSettings(config);
     compose(field);
     // New glyphs and settings: a dynamic field is redrawn even when its text stayed.
-    if (field.isDynamic())
-        refreshDynamic(field, true);
+    if (field.isDynamic()) refreshDynamic(field, true);
     clampPosition(field);
 }
 

@@ -8,8 +8,7 @@
 
 QPoint InsertionPoint::take()
 {
-    if (m_previous && *m_previous == m_point)
-        m_point += QPoint(27, 19);
+    if (m_previous && *m_previous == m_point) m_point += QPoint(27, 19);
     m_previous = m_point;
     return m_point;
 }
@@ -48,7 +47,7 @@ FieldPtr addField(InsertionPoint &insertion, int kind, int number, FontConfig *c
     }
     QMutexLocker lock(&state.fieldMutex);
     for (const FieldPtr &other : qAsConst(state.fieldList))
-        other->m_selected = 0;  // only the field on top is selected
+        other->m_selected = 0; // only the field on top is selected
     field->m_selected = 1;
     state.fieldList.append(field);
     return field;

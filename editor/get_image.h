@@ -17,7 +17,13 @@ class Get_Image : public QObject
 {
     Q_OBJECT
 public:
-    enum Result { Accepted = 0, TooLong = -1, BitmapBdfFont = -2, EmptyText = -3 };
+    enum Result
+    {
+        Accepted = 0,
+        TooLong = -1,
+        BitmapBdfFont = -2,
+        EmptyText = -3
+    };
     static constexpr int kMaxTextLength = 1500;
 
     Get_Image(FontConfig *config, FontRenderer *renderer, QObject *parent = nullptr);
@@ -41,7 +47,7 @@ public slots:
 private:
     QPointer<FontConfig> m_config;
     QPointer<FontRenderer> m_renderer;
-    FieldPtr m_field;  // pending working field
+    FieldPtr m_field; // pending working field
     std::array<uint32_t, 7000> m_columns{};
     int m_columnCount = 0;
     bool m_noFont = false;

@@ -64,8 +64,7 @@ PreviewPicture::PreviewPicture(std::shared_ptr<const std::vector<uint32_t>> colu
     d.rows = qBound(0, rows, 32);
     d.style = style;
     d.scale = style == Style::Pixels ? 1 : kCell;
-    if (!d.columns || first < 0 || count < 0 || first + count > int(d.columns->size()))
-        d.count = 0;
+    if (!d.columns || first < 0 || count < 0 || first + count > int(d.columns->size())) d.count = 0;
 }
 
 int PreviewPicture::width() const
@@ -81,10 +80,8 @@ int PreviewPicture::height() const
 const QImage &PreviewPicture::image() const
 {
     static const QImage none;
-    if (!m_data)
-        return none;
-    if (!m_data->drawn)
-        m_data->draw();
+    if (!m_data) return none;
+    if (!m_data->drawn) m_data->draw();
     return m_data->image;
 }
 
@@ -94,15 +91,13 @@ void PreviewPicture::Data::draw()
     image = QImage(qMax(1, count * scale), qMax(1, rows * scale),
                    style == Style::Pixels ? QImage::Format_ARGB32 : QImage::Format_ARGB32_Premultiplied);
     image.fill(0u);
-    if (count <= 0 || rows <= 0 || image.isNull())
-        return;
+    if (count <= 0 || rows <= 0 || image.isNull()) return;
     const std::vector<uint32_t> &dots = *columns;
     if (style == Style::Pixels) {
         for (int c = 0; c < count; ++c) {
             const uint32_t column = dots[size_t(first + c)];
             for (int r = 0; r < rows; ++r) {
-                if (column & (1u << r))
-                    reinterpret_cast<QRgb *>(image.scanLine(r))[c] = 0xFF000000u;
+                if (column & (1u << r)) reinterpret_cast<QRgb *>(image.scanLine(r))[c] = 0xFF000000u;
             }
         }
         return;
@@ -112,11 +107,9 @@ void PreviewPicture::Data::draw()
     const qsizetype stride = image.bytesPerLine();
     for (int c = 0; c < count; ++c) {
         const uint32_t column = dots[size_t(first + c)];
-        if (column == 0)
-            continue;
+        if (column == 0) continue;
         for (int r = 0; r < rows; ++r) {
-            if (!(column & (1u << r)))
-                continue;
+            if (!(column & (1u << r))) continue;
             // Copy the stamp's rows straight into the picture: far faster than a painter per dot.
             for (int y = 0; y < kMark; ++y) {
                 auto *dst = reinterpret_cast<QRgb *>(bits + (r * kCell + y) * stride) + c * kCell;

@@ -12,11 +12,12 @@
 class PreviewPicture
 {
 public:
-    enum class Style {
-        Dots,       // black 8 x 8 circles in 9 x 9 cells
-        Squares,    // barcode modules: filled black 8 x 8 squares
-        ErrorDots,  // red circles of the error marks
-        Pixels,     // one black pixel per dot
+    enum class Style
+    {
+        Dots,      // black 8 x 8 circles in 9 x 9 cells
+        Squares,   // barcode modules: filled black 8 x 8 squares
+        ErrorDots, // red circles of the error marks
+        Pixels,    // one black pixel per dot
     };
 
     PreviewPicture() = default;

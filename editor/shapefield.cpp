@@ -10,8 +10,7 @@ shapefield::shapefield(FontConfig *config, FontRenderer *renderer)
     GlobalState &state = globals();
     m_storeinfo = &state.storeinfo;
     m_excounterinfo = state.excounterinfo;
-    if (renderer)
-        m_glyphs = renderer->glyphSet();
+    if (renderer) m_glyphs = renderer->glyphSet();
 }
 
 bool shapefield::isDynamic() const
@@ -26,7 +25,7 @@ QString shapefield::badge() const
     case Text:
         return QString();
     case Counter:
-        return QString::number(m_index);  // counters are numbered from 1 already
+        return QString::number(m_index); // counters are numbered from 1 already
     default:
         return QString::number(m_index + 1);
     }
@@ -40,15 +39,11 @@ void shapefield::setPosition(int x, int y)
 
 void shapefield::clampPosition()
 {
-    if (m_clampEnabled != 1)
-        return;
-    if (m_x < 0)
-        m_x = 0;
-    if (m_y < 0)
-        m_y = 0;
+    if (m_clampEnabled != 1) return;
+    if (m_x < 0) m_x = 0;
+    if (m_y < 0) m_y = 0;
     const int height = m_size1.height();
-    if (m_y + height + 1 > kCanvasBottom)
-        m_y = kCanvasBottom - 1 - height;
+    if (m_y + height + 1 > kCanvasBottom) m_y = kCanvasBottom - 1 - height;
 }
 
 void shapefield::takeFontSettings(const FontConfig &config)

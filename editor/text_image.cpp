@@ -29,15 +29,12 @@ void Text_Image::fontreverror()
 
 QString Text_Image::fontForBox(int h, int w)
 {
-    if (h < 5 || w < 5)
-        return QString();
-    if (h == 32 && w >= 199)
-        return QStringLiteral("standard,Regular,32x24,1,1");
+    if (h < 5 || w < 5) return QString();
+    if (h == 32 && w >= 199) return QStringLiteral("standard,Regular,32x24,1,1");
     QVector<int> heights;
     QVector<int> widths;
     for (const FontFace &face : FontLibrary::instance().faces(QStringLiteral("standard"))) {
-        if (face.sizes.isEmpty())
-            continue;
+        if (face.sizes.isEmpty()) continue;
         heights.append(face.sizes.first().height());
         widths.append(face.sizes.first().width());
     }
@@ -46,7 +43,7 @@ QString Text_Image::fontForBox(int h, int w)
         return QStringLiteral("standard,Regular,%1,1,1")
             .arg(QString::number(heights[k]) + QLatin1Char('x') + QString::number(widths[k]));
     };
-    const int last = qMin(7, count);  // faces 0..6 are compared; 7 stands for "none lower"
+    const int last = qMin(7, count); // faces 0..6 are compared; 7 stands for "none lower"
     int i = last;
     for (int k = 0; k < qMin(7, count); ++k) {
         if (h < heights[k]) {
@@ -54,8 +51,7 @@ QString Text_Image::fontForBox(int h, int w)
             break;
         }
     }
-    if (i >= 0 && i < count && w >= 8 * widths[i] + 8)
-        return font(i);
+    if (i >= 0 && i < count && w >= 8 * widths[i] + 8) return font(i);
     int j = last;
     for (int k = 0; k < qMin(7, count); ++k) {
         if (w < 8 * widths[k] + 8) {
@@ -63,16 +59,14 @@ QString Text_Image::fontForBox(int h, int w)
             break;
         }
     }
-    if (j >= 0 && j < count && h >= heights[j])
-        return font(j);
+    if (j >= 0 && j < count && h >= heights[j]) return font(j);
     return QStringLiteral("standard,Regular,5x5,1,1");
 }
 
 int Text_Image::makeImage(int height, int width, int number)
 {
     const QString font = fontForBox(height, width);
-    if (font.isEmpty())
-        return NoFont;
+    if (font.isEmpty()) return NoFont;
     const int applied = m_setter->apply(font);
     if (applied != 0) {
         qDebug() << "font_set erro---" << applied;

@@ -15,7 +15,11 @@ class Text_Image : public QObject
 {
     Q_OBJECT
 public:
-    enum Result { Started = 0, NoFont = 1 };
+    enum Result
+    {
+        Started = 0,
+        NoFont = 1
+    };
 
     explicit Text_Image(const QString &fontDir, QObject *parent = nullptr);
     ~Text_Image() override;

@@ -7,11 +7,17 @@ namespace arabicshaping {
 
 namespace {
 
-enum Form { Isolated = 0, Final = 1, Initial = 2, Medial = 3 };
+enum Form
+{
+    Isolated = 0,
+    Final = 1,
+    Initial = 2,
+    Medial = 3
+};
 
 struct Forms
 {
-    uint32_t form[4] = {0, 0, 0, 0};  // isolated, final, initial, medial; 0 = none
+    uint32_t form[4] = {0, 0, 0, 0}; // isolated, final, initial, medial; 0 = none
 };
 
 // Presentation forms of the Arabic block, read from the framework's copy of
@@ -41,14 +47,11 @@ const QHash<uint32_t, Forms> &presentationForms()
                     continue;
                 }
                 const QString base = QChar::decomposition(cp);
-                if (base.size() != 1)
-                    continue;  // ligatures are made by rule, not looked up
+                if (base.size() != 1) continue; // ligatures are made by rule, not looked up
                 const uint32_t b = base.at(0).unicode();
-                if (b < 0x0600 || b > 0x06FF)
-                    continue;
+                if (b < 0x0600 || b > 0x06FF) continue;
                 Forms &entry = forms[b];
-                if (entry.form[form] == 0)
-                    entry.form[form] = cp;
+                if (entry.form[form] == 0) entry.form[form] = cp;
             }
         };
         scan(0xFB50, 0xFDFF);
@@ -66,10 +69,8 @@ bool isNonSpacingMark(uint32_t cp)
 // Joining within the block the analysis covers; U+200D joins both ways.
 QChar::JoiningType joiningOf(uint32_t cp)
 {
-    if (cp == 0x200D)
-        return QChar::Joining_Causing;
-    if (cp < 0x0600 || cp > 0x074F)
-        return QChar::Joining_None;
+    if (cp == 0x200D) return QChar::Joining_Causing;
+    if (cp < 0x0600 || cp > 0x074F) return QChar::Joining_None;
     return QChar::joiningType(cp);
 }
 
@@ -136,18 +137,15 @@ QVector<uint32_t> shape(const QString &text)
     QVector<bool> joinsNext(n, false);
     for (int i = 0; i < n; ++i) {
         const QChar::JoiningType type = joiningOf(in[i]);
-        if (type == QChar::Joining_Transparent || type == QChar::Joining_None)
-            continue;
+        if (type == QChar::Joining_Transparent || type == QChar::Joining_None) continue;
         int p = i - 1;
         while (p >= 0 && joiningOf(in[p]) == QChar::Joining_Transparent)
             --p;
-        if (p >= 0 && joinsBackward(type) && joinsForward(joiningOf(in[p])))
-            joinsPrev[i] = true;
+        if (p >= 0 && joinsBackward(type) && joinsForward(joiningOf(in[p]))) joinsPrev[i] = true;
         int q = i + 1;
         while (q < n && joiningOf(in[q]) == QChar::Joining_Transparent)
             ++q;
-        if (q < n && joinsForward(type) && joinsBackward(joiningOf(in[q])))
-            joinsNext[i] = true;
+        if (q < n && joinsForward(type) && joinsBackward(joiningOf(in[q]))) joinsNext[i] = true;
     }
 
     const QHash<uint32_t, Forms> &forms = presentationForms();
@@ -155,8 +153,7 @@ QVector<uint32_t> shape(const QString &text)
     out.reserve(n);
     for (int i = 0; i < n; ++i) {
         const uint32_t cp = in[i];
-        if (cp == 0x200C || cp == 0x200D)
-            continue;
+        if (cp == 0x200C || cp == 0x200D) continue;
         if (cp < 0x0600 || cp > 0x06FF) {
             const uint32_t mirrored = QChar::mirroredChar(cp);
             out.append(mirrored);
@@ -175,10 +172,10 @@ QVector<uint32_t> shape(const QString &text)
             int p = i - 1;
             while (p >= 0 && isNonSpacingMark(in[p]))
                 --p;
-            if (p >= 0 && in[p] == 0x0644)
-                continue;  // drawn by the ligature
+            if (p >= 0 && in[p] == 0x0644) continue; // drawn by the ligature
         }
-        const Form form = joinsPrev[i] ? (joinsNext[i] ? Medial : Final) : (joinsNext[i] ? Initial : Isolated);
+        const Form form =
+            joinsPrev[i] ? (joinsNext[i] ? Medial : Final) : (joinsNext[i] ? Initial : Isolated);
         if (cp == 0x0649) {
             // Alef maksura takes its presentation form even when it stands alone.
             static const uint32_t maksura[4] = {0xFEEF, 0xFEF0, 0xFBE8, 0xFBE9};
@@ -205,11 +202,10 @@ QVector<uint32_t> reorderForDisplay(const QVector<uint32_t> &sequence, const QVe
 {
     QVector<uint32_t> out;
     out.reserve(sequence.size());
-    int runEnd = sequence.size();  // the pending run is [i + 1, runEnd)
+    int runEnd = sequence.size(); // the pending run is [i + 1, runEnd)
     for (int i = sequence.size() - 1; i >= 0; --i) {
         const uint32_t decider = i < classOf.size() ? classOf[i] : sequence[i];
-        if (QChar::direction(decider) != QChar::DirAL)
-            continue;
+        if (QChar::direction(decider) != QChar::DirAL) continue;
         for (int k = i + 1; k < runEnd; ++k)
             out.append(sequence[k]);
         out.append(sequence[i]);

@@ -11,15 +11,15 @@
 struct DodSet
 {
     static constexpr int kFirstCode = 32;
-    static constexpr int kWidthCount = 97;  // codes 32..128
+    static constexpr int kWidthCount = 97; // codes 32..128
     static constexpr int kWidthTableOffset = 136;
     static constexpr int kMaxGlyphHeight = 64;
     static constexpr int kMaxStripLength = kWidthCount * 128;
 
     // Strip f runs left to right, code 32 at the left; its height is the glyph height.
     QImage strip[4];
-    QVector<int> widths[4];  // empty when the form's file could not be read
-    QVector<int> starts[4];  // column where each code's glyph begins
+    QVector<int> widths[4]; // empty when the form's file could not be read
+    QVector<int> starts[4]; // column where each code's glyph begins
 
     bool hasForm(int form) const { return form >= 0 && form < 4 && !widths[form].isEmpty(); }
 

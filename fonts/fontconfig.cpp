@@ -15,8 +15,7 @@ void FontConfig::setPath(const QString &path)
 
 void FontConfig::setFilename(const QString &filename)
 {
-    if (filename == m_filename)
-        return;
+    if (filename == m_filename) return;
     m_filename = filename;
     m_faceIndex = 0;
     m_size = 0;
@@ -35,8 +34,7 @@ void FontConfig::setStyle(const QString &style)
 
 void FontConfig::setFaceIndex(int index)
 {
-    if (index == m_faceIndex)
-        return;
+    if (index == m_faceIndex) return;
     m_faceIndex = index;
     m_size = 0;
     emit faceIndexChanged();
@@ -44,8 +42,7 @@ void FontConfig::setFaceIndex(int index)
 
 void FontConfig::setSize(int size)
 {
-    if (size == m_size)
-        return;
+    if (size == m_size) return;
     m_size = size;
     emit sizeChanged();
 }
@@ -59,32 +56,28 @@ void FontConfig::setCharacters(const QString &characters)
 
 void FontConfig::setRenderMissing(bool render)
 {
-    if (render == m_renderMissing)
-        return;
+    if (render == m_renderMissing) return;
     m_renderMissing = render;
     emit renderingOptionsChanged();
 }
 
 void FontConfig::setAntialiased(bool antialiased)
 {
-    if (antialiased == m_antialiased)
-        return;
+    if (antialiased == m_antialiased) return;
     m_antialiased = antialiased;
     emit renderingOptionsChanged();
 }
 
 void FontConfig::setCharSpacing(int spacing)
 {
-    if (spacing == m_charSpacing)
-        return;
+    if (spacing == m_charSpacing) return;
     m_charSpacing = spacing;
     emit spacingChanged();
 }
 
 void FontConfig::setCharWidthx(double factor)
 {
-    if (factor == m_charWidthx)
-        return;
+    if (factor == m_charWidthx) return;
     m_charWidthx = factor;
     emit sizeChanged();
 }

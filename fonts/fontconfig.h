@@ -21,7 +21,8 @@ class FontConfig : public QObject
     Q_PROPERTY(double charWidthx READ charWidthx WRITE setCharWidthx NOTIFY sizeChanged)
 
 public:
-    enum HintingMethod {
+    enum HintingMethod
+    {
         HintingDisable = 0,
         HintingDefault = 1,
         HintingForceFreetypeAuto = 2,
@@ -71,7 +72,7 @@ public:
     void setFacePosition(int position);
 
 signals:
-    void nameChanged();  // declared for completeness; nothing emits it
+    void nameChanged(); // declared for completeness; nothing emits it
     void fileChanged();
     void faceIndexChanged();
     void sizeChanged();

@@ -19,8 +19,7 @@ FontConfig_set::FontConfig_set(QObject *parent) : QObject(parent) {}
 void FontConfig_set::attach(FontConfig *config)
 {
     m_config = config;
-    if (!config)
-        return;
+    if (!config) return;
     const QVector<FontFace> faces = FontLibrary::instance().faces(kStandard);
     if (faces.isEmpty()) {
         // Without the printers' standard family there is nothing to select.
@@ -58,8 +57,7 @@ void FontConfig_set::attach(FontConfig *config)
 int FontConfig_set::apply(const QString &setting)
 {
     FontConfig *config = m_config;
-    if (!config)
-        return NotAttached;
+    if (!config) return NotAttached;
     QStringList fields = setting.split(QLatin1Char(','));
     while (fields.size() < 5)
         fields.append(QString());
@@ -71,8 +69,7 @@ int FontConfig_set::apply(const QString &setting)
 
     const FontLibrary &library = FontLibrary::instance();
     const QVector<FontFace> faces = library.faces(familyName);
-    if (faces.isEmpty())
-        return NoFamily;
+    if (faces.isEmpty()) return NoFamily;
     const bool chinese = familyName == kChinese;
     {
         const QSignalBlocker blocker(config);
@@ -83,11 +80,9 @@ int FontConfig_set::apply(const QString &setting)
 
     int styled = -1;
     for (int i = 0; i < faces.size() && styled < 0; ++i) {
-        if (faces.at(i).style == styleName)
-            styled = i;
+        if (faces.at(i).style == styleName) styled = i;
     }
-    if (styled < 0)
-        return NoStyle;
+    if (styled < 0) return NoStyle;
     const FontFace &f = faces.at(styled);
     if (!f.fixed) {
         config->setFilename(f.file);
@@ -101,19 +96,16 @@ int FontConfig_set::apply(const QString &setting)
     int d = -1;
     if (chinese) {
         for (int i = 0; i < faces.size() && d < 0; ++i) {
-            if (faces.at(i).style == styleName && QString::number(faces.at(i).faceIndex) == sizeField)
-                d = i;
+            if (faces.at(i).style == styleName && QString::number(faces.at(i).faceIndex) == sizeField) d = i;
         }
     } else if (fixedFamily) {
         for (int i = 0; i < faces.size() && d < 0; ++i) {
-            if (!faces.at(i).sizes.isEmpty() && faces.at(i).firstSizeText() == sizeField)
-                d = i;
+            if (!faces.at(i).sizes.isEmpty() && faces.at(i).firstSizeText() == sizeField) d = i;
         }
     } else if (kOutlineSizes.contains(sizeField)) {
         d = 0;
     }
-    if (d < 0)
-        return NoSize;
+    if (d < 0) return NoSize;
 
     if (chinese) {
         const FontFace &face = faces.at(d);
@@ -132,20 +124,17 @@ int FontConfig_set::apply(const QString &setting)
     } else {
         bool ok = false;
         const int size = sizeField.toInt(&ok);
-        if (!ok)
-            return SizeNotInteger;
+        if (!ok) return SizeNotInteger;
         config->setSize(size);
     }
 
     bool ok = false;
     const int factor = widthField.toInt(&ok);
-    if (!ok || factor < 1 || factor > 10)
-        return BadWidthFactor;
+    if (!ok || factor < 1 || factor > 10) return BadWidthFactor;
     config->setCharWidthx(widthField.toDouble());
 
     const int spacing = spacingField.toInt(&ok);
-    if (!ok || spacing < 0 || spacing > 20)
-        return BadSpacing;
+    if (!ok || spacing < 0 || spacing > 20) return BadSpacing;
     config->setCharSpacing(spacing);
     return Applied;
 }

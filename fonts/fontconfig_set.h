@@ -12,7 +12,8 @@ class FontConfig_set : public QObject
 {
     Q_OBJECT
 public:
-    enum Result {
+    enum Result
+    {
         Applied = 0,
         NotAttached = -1,
         NoFamily = -2,

@@ -13,9 +13,9 @@
 
 QString FontFace::firstSizeText() const
 {
-    if (sizes.isEmpty())
-        return QString();
-    return QString::number(sizes.first().height()) + QLatin1Char('x') + QString::number(sizes.first().width());
+    if (sizes.isEmpty()) return QString();
+    return QString::number(sizes.first().height()) + QLatin1Char('x') +
+           QString::number(sizes.first().width());
 }
 
 FontLibrary &FontLibrary::instance()
@@ -43,18 +43,16 @@ void FontLibrary::loadPositionalDescriptor(const QString &dir)
     QFile file(dir + QStringLiteral("/arabicbit.xml"));
     QDomDocument document;
     if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
-        return;  // optional: without it the positional family is simply not offered
+        return; // optional: without it the positional family is simply not offered
     const QDomElement root = document.documentElement();
     const QString family = root.firstChildElement(QStringLiteral("name")).text();
     const QDomElement regular = root.firstChildElement(QStringLiteral("Regular"));
-    if (family.isEmpty())
-        return;
+    if (family.isEmpty()) return;
     for (QDomElement font = regular.firstChildElement(); !font.isNull(); font = font.nextSiblingElement()) {
         // "arab_us/<W>x<H>.DOD": the strip of form 0 tells the real glyph height.
         const QString base = font.text();
         const DodSet set = DodSet::load(dir + QLatin1Char('/') + base);
-        if (!set.hasForm(0))
-            continue;
+        if (!set.hasForm(0)) continue;
         const QString name = base.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
         const int width = name.section(QLatin1Char('x'), 0, 0).toInt();
         FontFace face;
@@ -72,7 +70,8 @@ void FontLibrary::loadDescriptor(const QString &dir)
     const QString path = dir + QStringLiteral("/chinesebit.xml");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "Fatal error: can't open `" + path + "' ..." << "abort.";
+        qWarning().noquote() << "Fatal error: can't open `" + path + "' ..."
+                             << "abort.";
         return;
     }
     QDomDocument document;
@@ -92,9 +91,9 @@ void FontLibrary::loadDescriptor(const QString &dir)
     static const char *const sections[] = {"Regular", "Song", "Black", "Traditional"};
     for (const char *section : sections) {
         const QDomElement element = root.firstChildElement(QLatin1String(section));
-        if (element.isNull())
-            continue;
-        for (QDomElement font = element.firstChildElement(); !font.isNull(); font = font.nextSiblingElement()) {
+        if (element.isNull()) continue;
+        for (QDomElement font = element.firstChildElement(); !font.isNull();
+             font = font.nextSiblingElement()) {
             FontFace face;
             face.style = QLatin1String(section);
             face.file = font.text();
@@ -148,8 +147,8 @@ void FontLibrary::scanDirectory(const QString &dir, const Progress &progress)
                     entry.fixed = !FT_IS_SCALABLE(face);
                     if (entry.fixed) {
                         for (int k = 0; k < face->num_fixed_sizes; ++k)
-                            entry.sizes.append(QSize(face->available_sizes[k].width,
-                                                     face->available_sizes[k].height));
+                            entry.sizes.append(
+                                QSize(face->available_sizes[k].width, face->available_sizes[k].height));
                         qDebug() << name << " fixed sizes " << entry.sizes;
                     }
                     addFace(family, entry);
@@ -158,8 +157,7 @@ void FontLibrary::scanDirectory(const QString &dir, const Progress &progress)
             }
         }
         ++done;
-        if (progress)
-            progress(done);
+        if (progress) progress(done);
     }
     FT_Done_FreeType(library);
 }

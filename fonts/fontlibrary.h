@@ -37,6 +37,6 @@ public:
 private:
     FontLibrary() = default;
 
-    QMap<QString, QVector<FontFace>> m_families;  // ordered by family name
+    QMap<QString, QVector<FontFace>> m_families; // ordered by family name
     QStringList m_dynamicFamilies;
 };

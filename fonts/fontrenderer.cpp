@@ -46,8 +46,7 @@ FontRenderer::FontRenderer(FontConfig *config, QObject *parent) : QObject(parent
 FontRenderer::~FontRenderer()
 {
     releaseFace();
-    if (m_library)
-        FT_Done_FreeType(m_library);
+    if (m_library) FT_Done_FreeType(m_library);
 }
 
 bool FontRenderer::isWholeTextFamily(const QString &family)
@@ -60,27 +59,22 @@ bool FontRenderer::isWholeTextFamily(const QString &family)
 
 void FontRenderer::on_fontFileChanged()
 {
-    if (!m_config)
-        return;
+    if (!m_config) return;
     const QString family = m_config->family();
     readFontFile();
-    if (family != kChineseFamily && family != kArabicPositionalFamily)
-        replaceFace();
+    if (family != kChineseFamily && family != kArabicPositionalFamily) replaceFace();
 }
 
 void FontRenderer::on_fontFaceIndexChanged()
 {
-    if (!m_config)
-        return;
+    if (!m_config) return;
     const QString family = m_config->family();
-    if (family != kChineseFamily && family != kArabicPositionalFamily)
-        replaceFace();
+    if (family != kChineseFamily && family != kArabicPositionalFamily) replaceFace();
 }
 
 void FontRenderer::on_fontSizeChanged()
 {
-    if (!m_config)
-        return;
+    if (!m_config) return;
     const QString family = m_config->family();
     if (family == kChineseFamily) {
         renderGb2312();
@@ -97,8 +91,7 @@ void FontRenderer::on_fontSizeChanged()
 
 void FontRenderer::on_fontCharactersChanged()
 {
-    if (!m_config)
-        return;
+    if (!m_config) return;
     if (m_config->family() == kChineseFamily)
         renderGb2312();
     else
@@ -107,15 +100,13 @@ void FontRenderer::on_fontCharactersChanged()
 
 void FontRenderer::on_fontOptionsChanged()
 {
-    if (!m_config)
-        return;
+    if (!m_config) return;
     const QString family = m_config->family();
     if (family == kChineseFamily) {
         renderGb2312();
         return;
     }
-    if (family == kArabicPositionalFamily)
-        loadDodSet();
+    if (family == kArabicPositionalFamily) loadDodSet();
     rasterize();
 }
 
@@ -125,8 +116,7 @@ void FontRenderer::readFontFile()
 {
     bool ok = false;
     QByteArray bytes = readWhole(m_config->filePath(), &ok);
-    if (!ok)
-        return;  // the previous bytes stay
+    if (!ok) return; // the previous bytes stay
     // The face reads the held bytes: it goes before they change.
     releaseFace();
     m_fontBytes = bytes;
@@ -144,8 +134,7 @@ void FontRenderer::releaseFace()
 void FontRenderer::replaceFace()
 {
     releaseFace();
-    if (!m_library)
-        return;
+    if (!m_library) return;
     const FT_Error error =
         FT_New_Memory_Face(m_library, reinterpret_cast<const FT_Byte *>(m_fontBytes.constData()),
                            FT_Long(m_fontBytes.size()), m_config->faceIndex(), &m_face);
@@ -155,14 +144,12 @@ void FontRenderer::replaceFace()
         return;
     }
     // Bitmap faces (BDF) may carry only their own encoding; glyphs are looked up through it.
-    if (!m_face->charmap && m_face->num_charmaps > 0)
-        FT_Set_Charmap(m_face, m_face->charmaps[0]);
+    if (!m_face->charmap && m_face->num_charmaps > 0) FT_Set_Charmap(m_face, m_face->charmaps[0]);
 }
 
 void FontRenderer::setCharSize()
 {
-    if (!m_face)
-        return;
+    if (!m_face) return;
     m_outlineCache.clear();
     if (!FT_IS_SCALABLE(m_face)) {
         qDebug() << "fixed size not impemented";
@@ -170,8 +157,7 @@ void FontRenderer::setCharSize()
     }
     const FT_F26Dot6 height = FT_F26Dot6(m_config->size()) * 64;
     const FT_F26Dot6 width = FT_F26Dot6(double(m_config->size()) * 64 * m_config->charWidthx());
-    if (const FT_Error error =
-            FT_Set_Char_Size(m_face, width, height, FontConfig::kDpi, FontConfig::kDpi))
+    if (const FT_Error error = FT_Set_Char_Size(m_face, width, height, FontConfig::kDpi, FontConfig::kDpi))
         qWarning() << "FT_Set_Char_Size error " << error;
 }
 
@@ -192,8 +178,7 @@ void FontRenderer::reportMissing()
 int FontRenderer::outlineLoadFlags() const
 {
     int flags = FT_LOAD_DEFAULT;
-    if (m_config->antialiased())
-        flags |= FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO;
+    if (m_config->antialiased()) flags |= FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO;
     switch (m_config->hintingMethod()) {
     case FontConfig::HintingDisable:
         flags |= FT_LOAD_NO_HINTING | FT_LOAD_NO_AUTOHINT;
@@ -216,8 +201,7 @@ QImage FontRenderer::slotPicture(const FT_Bitmap &bitmap)
     const int h = int(bitmap.rows);
     QImage picture(w, h, QImage::Format_ARGB32);
     picture.fill(kTransparentWhite);
-    if (w == 0 || h == 0 || !bitmap.buffer)
-        return picture;
+    if (w == 0 || h == 0 || !bitmap.buffer) return picture;
     for (int y = 0; y < h; ++y) {
         const unsigned char *row = bitmap.buffer + y * bitmap.pitch;
         auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
@@ -251,8 +235,7 @@ void FontRenderer::rasterize()
         renderPositional();
         return;
     }
-    if (!m_face)
-        return;
+    if (!m_face) return;
     if (m_config->bitmapFont()) {
         m_glyphs.shapedImage = false;
         renderBitmapFace();
@@ -281,8 +264,7 @@ void FontRenderer::rasterize()
         return;
     }
     m_glyphs.shapedImage = false;
-    if (codePoints.isEmpty())
-        return;
+    if (codePoints.isEmpty()) return;
     renderOutline(codePoints, rightToLeft);
 }
 
@@ -299,7 +281,7 @@ void FontRenderer::renderOutline(const QVector<uint32_t> &codePoints, bool right
             const FT_UInt index = FT_Get_Char_Index(m_face, cp);
             if (index == 0 && !m_config->renderMissing()) {
                 reportMissing();
-                return;  // missing glyphs are not cached: the check is cheap and must report each time
+                return; // missing glyphs are not cached: the check is cheap and must report each time
             }
             if (FT_Load_Glyph(m_face, index, loadFlags) == 0) {
                 FT_GlyphSlot slot = m_face->glyph;
@@ -312,8 +294,7 @@ void FontRenderer::renderOutline(const QVector<uint32_t> &codePoints, bool right
             }
             cached = m_outlineCache.insert(cp, glyph);
         }
-        if (!cached->valid)
-            continue;  // could not be loaded or rendered: dropped silently
+        if (!cached->valid) continue; // could not be loaded or rendered: dropped silently
         GlyphRecord record;
         record.key = cp;
         record.xOffset = rightToLeft ? cached->left : 0;
@@ -327,8 +308,7 @@ void FontRenderer::renderOutline(const QVector<uint32_t> &codePoints, bool right
 void FontRenderer::renderBitmapFace()
 {
     const QString text = m_config->characters();
-    if (!text.isEmpty())
-        m_glyphs.fontError = false;
+    if (!text.isEmpty()) m_glyphs.fontError = false;
     const bool bdf = m_config->filename().contains(QLatin1String(".bdf"));
     const QVector<uint> codePoints = text.toUcs4();
     for (uint c : codePoints) {
@@ -336,7 +316,8 @@ void FontRenderer::renderBitmapFace()
         if (bdf) {
             // The glyph whose ENCODING is c; a code the font lacks is an error, not its default glyph.
             const FT_UInt index = FT_Get_Char_Index(m_face, c);
-            error = index == 0 ? FT_Err_Invalid_Character_Code : FT_Load_Glyph(m_face, index, FT_LOAD_DEFAULT);
+            error =
+                index == 0 ? FT_Err_Invalid_Character_Code : FT_Load_Glyph(m_face, index, FT_LOAD_DEFAULT);
         } else {
             // Windows raster fonts: glyph index 0 is the default glyph, character c is index c - 31.
             error = c < 31 ? FT_Err_Invalid_Glyph_Index : FT_Load_Glyph(m_face, c - 31, FT_LOAD_DEFAULT);
@@ -411,8 +392,7 @@ void FontRenderer::renderWholeText(const QVector<uint32_t> &codePoints)
         if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO && bitmap.buffer) {
             for (int r = 0; r < int(bitmap.rows); ++r) {
                 const int y = ascent - top + r;
-                if (y < 0 || y >= height)
-                    continue;
+                if (y < 0 || y >= height) continue;
                 const unsigned char *row = bitmap.buffer + r * bitmap.pitch;
                 for (int j = 0; j < int(bitmap.width); ++j) {
                     const int x = left - minLeft + j;
@@ -437,32 +417,27 @@ void FontRenderer::renderGb2312()
     m_glyphs.fontError = false;
     const int size = m_config->size();
     gb2312font::Metrics metrics;
-    if (!gb2312font::metricsFor(size, &metrics))
-        return;
+    if (!gb2312font::metricsFor(size, &metrics)) return;
     bool ok = false;
     const QString base = m_config->path() + QLatin1Char('/');
     if (size == 24) {
         const QByteArray symbols = readWhole(base + QStringLiteral("bitfont/HZK24"), &ok);
-        if (ok)
-            m_symbolBytes = symbols;
+        if (ok) m_symbolBytes = symbols;
     }
     const QByteArray asc = readWhole(base + QStringLiteral("bitfont/ASC") + QString::number(size), &ok);
-    if (ok)
-        m_ascBytes = asc;
+    if (ok) m_ascBytes = asc;
     const QString text = m_config->characters();
     const QVector<uint> codePoints = text.toUcs4();
     for (uint cp : codePoints) {
-        const QImage glyph = gb2312font::lookup(cp, size, m_fontBytes, m_ascBytes, m_symbolBytes,
-                                                &builtinAscii12x24[0][0]);
-        if (glyph.isNull())
-            continue;
+        const QImage glyph =
+            gb2312font::lookup(cp, size, m_fontBytes, m_ascBytes, m_symbolBytes, &builtinAscii12x24[0][0]);
+        if (glyph.isNull()) continue;
         GlyphRecord record;
         record.key = cp;
         record.picture = glyph;
         m_glyphs.glyphs.insert(cp, record);
     }
-    if (!text.isEmpty())
-        emit imagesChanged();
+    if (!text.isEmpty()) emit imagesChanged();
 }
 
 void FontRenderer::renderPositional()
@@ -471,26 +446,22 @@ void FontRenderer::renderPositional()
     for (int i = 0; i < text.size(); ++i) {
         const uint32_t character = text.at(i).unicode();
         const QImage glyph = dodfont::lookup(character, dodfont::positionalForm(text, i), m_dod);
-        if (glyph.isNull())
-            continue;
+        if (glyph.isNull()) continue;
         GlyphRecord record;
         record.key = uint32_t(i) + 32;
         record.picture = glyph;
         m_glyphs.glyphs.insert(record.key, record);
         m_glyphs.positionChars.insert(record.key, character);
     }
-    if (!text.isEmpty())
-        emit imagesChanged();
+    if (!text.isEmpty()) emit imagesChanged();
 }
 
 void FontRenderer::makeKeyboardGlyphs()
 {
     m_keyboard.clear();
-    if (!m_face)
-        return;
+    if (!m_face) return;
     for (FT_Long i = 251; i - 250 <= m_face->num_glyphs - 96; ++i) {
-        if (FT_Load_Char(m_face, FT_ULong(i), FT_LOAD_DEFAULT) != 0)
-            continue;
+        if (FT_Load_Char(m_face, FT_ULong(i), FT_LOAD_DEFAULT) != 0) continue;
         FT_GlyphSlot slot = m_face->glyph;
         if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0)
             continue;

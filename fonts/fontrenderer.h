@@ -75,7 +75,7 @@ private:
     QPointer<FontConfig> m_config;
     FT_Library m_library = nullptr;
     FT_Face m_face = nullptr;
-    QByteArray m_fontBytes;  // stays unchanged while m_face exists
+    QByteArray m_fontBytes; // stays unchanged while m_face exists
 
     QByteArray m_ascBytes;
     QByteArray m_symbolBytes;
@@ -86,8 +86,8 @@ private:
 
     struct CachedGlyph
     {
-        bool valid = false;   // false: the character could not be loaded or rendered
-        int left = 0;         // bitmap left bearing
+        bool valid = false; // false: the character could not be loaded or rendered
+        int left = 0;       // bitmap left bearing
         int top = 0;
         QImage picture;
     };

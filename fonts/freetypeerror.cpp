@@ -16,7 +16,9 @@ struct ErrorText
 #define FT_ERR_PREFIX FT_Err_
 #define FT_ERRORDEF(e, v, s) {v, s},
 #define FT_ERROR_START_LIST const ErrorText kErrors[] = {
-#define FT_ERROR_END_LIST };
+#define FT_ERROR_END_LIST                                                                                    \
+    }                                                                                                        \
+    ;
 #include FT_ERRORS_H
 } // namespace
 
@@ -25,8 +27,7 @@ namespace freetypeerror {
 QString text(int code)
 {
     for (const ErrorText &entry : kErrors) {
-        if (entry.code == code)
-            return QString::fromLatin1(entry.text);
+        if (entry.code == code) return QString::fromLatin1(entry.text);
     }
     return QStringLiteral("unknown");
 }

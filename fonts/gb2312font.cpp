@@ -8,16 +8,14 @@ namespace gb2312font {
 
 namespace {
 constexpr QRgb kDot = 0xFF000000;
-constexpr int kRowLength = 94;  // code positions per GB2312 row
+constexpr int kRowLength = 94; // code positions per GB2312 row
 
 // The record of a file, or nullptr when it lies (partly) beyond the end.
 const char *recordAt(const QByteArray &file, qint64 index, int length)
 {
-    if (index < 0 || length <= 0)
-        return nullptr;
+    if (index < 0 || length <= 0) return nullptr;
     const qint64 offset = index * length;
-    if (offset + length > file.size())
-        return nullptr;
+    if (offset + length > file.size()) return nullptr;
     return file.constData() + offset;
 }
 
@@ -25,10 +23,8 @@ QImage asciiGlyph(uint32_t code, int size, const Metrics &metrics, const QByteAr
                   const uint8_t *ascii24)
 {
     if (size == 24) {
-        if (code > 128)
-            code = 32;
-        if (code < 32 || code > 126 || !ascii24)
-            return QImage();
+        if (code > 128) code = 32;
+        if (code < 32 || code > 126 || !ascii24) return QImage();
         return decodeAscii24(ascii24 + (code - 32) * 36);
     }
     qint64 record = 0;
@@ -39,14 +35,13 @@ QImage asciiGlyph(uint32_t code, int size, const Metrics &metrics, const QByteAr
     case 16:
         record = code;
         break;
-    default:  // 32
+    default: // 32
         record = code <= 127 ? code : 32;
         break;
     }
     const int width = size / 2;
     const char *bytes = recordAt(asc, record, metrics.ascBytes);
-    if (!bytes)
-        return blankGlyph(width, size);
+    if (!bytes) return blankGlyph(width, size);
     return decodeRowMajor(bytes, width, size, (width + 7) / 8);
 }
 } // namespace
@@ -85,8 +80,7 @@ QImage decodeRowMajor(const char *record, int width, int height, int bytesPerRow
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(r));
         const auto *row = reinterpret_cast<const uchar *>(record) + r * bytesPerRow;
         for (int c = 0; c < width; ++c) {
-            if (row[c / 8] & (0x80 >> (c % 8)))
-                line[c] = kDot;
+            if (row[c / 8] & (0x80 >> (c % 8))) line[c] = kDot;
         }
     }
     return image;
@@ -98,8 +92,7 @@ QImage decodeColumnMajor24(const char *record)
     const auto *bytes = reinterpret_cast<const uchar *>(record);
     for (int c = 0; c < 24; ++c) {
         for (int r = 0; r < 24; ++r) {
-            if (bytes[c * 3 + r / 8] & (0x80 >> (r % 8)))
-                image.setPixel(c, r, kDot);
+            if (bytes[c * 3 + r / 8] & (0x80 >> (r % 8))) image.setPixel(c, r, kDot);
         }
     }
     return image;
@@ -109,11 +102,10 @@ QImage decodeAscii24(const uint8_t *record)
 {
     QImage image = blankGlyph(12, 24);
     for (int k = 0; k < 12; ++k) {
-        const uint32_t column = uint32_t(record[3 * k]) | uint32_t(record[3 * k + 1]) << 8 |
-                                uint32_t(record[3 * k + 2]) << 16;
+        const uint32_t column =
+            uint32_t(record[3 * k]) | uint32_t(record[3 * k + 1]) << 8 | uint32_t(record[3 * k + 2]) << 16;
         for (int r = 0; r < 24; ++r) {
-            if (column & (1u << r))
-                image.setPixel(k, r, kDot);
+            if (column & (1u << r)) image.setPixel(k, r, kDot);
         }
     }
     return image;
@@ -123,16 +115,13 @@ QImage lookup(uint32_t character, int size, const QByteArray &hzk, const QByteAr
               const QByteArray &symbols, const uint8_t *ascii24)
 {
     Metrics metrics;
-    if (!metricsFor(size, &metrics))
-        return QImage();
+    if (!metricsFor(size, &metrics)) return QImage();
 
     const QByteArray encoded = codepage::encodeGb2312(QString::fromUcs4(&character, 1));
-    if (encoded.isEmpty())
-        return QImage();
+    if (encoded.isEmpty()) return QImage();
     const uint32_t b1 = uchar(encoded.at(0));
     const uint32_t b2 = encoded.size() > 1 ? uchar(encoded.at(1)) : 0;
-    if (b1 < 0xA0 || b2 < 0xA0)
-        return asciiGlyph(b1, size, metrics, asc, ascii24);
+    if (b1 < 0xA0 || b2 < 0xA0) return asciiGlyph(b1, size, metrics, asc, ascii24);
 
     const int row = int(qMin<uint32_t>(b1 - 0xA0, kRowLength));
     const int col = int(qMin<uint32_t>(b2 - 0xA0, kRowLength));
@@ -143,10 +132,8 @@ QImage lookup(uint32_t character, int size, const QByteArray &hzk, const QByteAr
     // Rows the file does not hold (a negative record) draw blank, like records past its end.
     const char *bytes =
         recordAt(hzk, qint64(row - 1 - metrics.rowOffset) * kRowLength + (col - 1), metrics.hzkBytes);
-    if (!bytes)
-        return blankGlyph(size, size);
-    if (size == 24)
-        return decodeColumnMajor24(bytes);
+    if (!bytes) return blankGlyph(size, size);
+    if (size == 24) return decodeColumnMajor24(bytes);
     return decodeRowMajor(bytes, size, size, (size + 7) / 8);
 }
 

@@ -11,9 +11,9 @@ namespace gb2312font {
 
 struct Metrics
 {
-    int hzkBytes = 0;   // bytes per full-width glyph
-    int ascBytes = 0;   // bytes per half-width glyph (0: the built-in table)
-    int rowOffset = 0;  // GB2312 rows missing at the start of the HZK file
+    int hzkBytes = 0;  // bytes per full-width glyph
+    int ascBytes = 0;  // bytes per half-width glyph (0: the built-in table)
+    int rowOffset = 0; // GB2312 rows missing at the start of the HZK file
 };
 
 // False for a size other than 12, 16, 24, 32.

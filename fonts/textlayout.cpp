@@ -16,10 +16,8 @@ uint32_t pictureColumn(const QImage &picture, int j, int shift)
     const int height = picture.height();
     for (int r = 0; r < height; ++r) {
         const int row = r + shift;
-        if (row < 0 || row >= kMaxRows)
-            continue;
-        if (reinterpret_cast<const QRgb *>(picture.constScanLine(r))[j] != 0)
-            column |= 1u << row;
+        if (row < 0 || row >= kMaxRows) continue;
+        if (reinterpret_cast<const QRgb *>(picture.constScanLine(r))[j] != 0) column |= 1u << row;
     }
     return column;
 }
@@ -72,13 +70,11 @@ LayoutResult bitmapLayout(const QString &text, const GlyphSet &glyphs, const QSt
             }
             cached = cache.insert(key, entry);
         }
-        if (!cached->record)
-            continue;  // no glyph: takes no room
+        if (!cached->record) continue; // no glyph: takes no room
         for (uint32_t column : cached->columns) {
             for (int m = 0; m < k; ++m)
                 out.push_back(column);
-            if (int(out.size()) >= kMaxColumns)
-                break;
+            if (int(out.size()) >= kMaxColumns) break;
         }
         if (int(out.size()) >= kMaxColumns) {
             out.resize(kMaxColumns);
@@ -112,11 +108,9 @@ LayoutResult outlineLayout(const QString &text, GlyphSet &glyphs, int spacing)
     int ascent = 0;
     int descent = 0;
     for (uint32_t cp : sequence) {
-        if (cp == ' ')
-            continue;
+        if (cp == ' ') continue;
         const auto found = glyphs.glyphs.constFind(cp);
-        if (found == glyphs.glyphs.constEnd())
-            continue;
+        if (found == glyphs.glyphs.constEnd()) continue;
         ascent = qMax(ascent, found->top);
         descent = qMax(descent, found->picture.height() - found->top);
     }
@@ -147,12 +141,10 @@ LayoutResult outlineLayout(const QString &text, GlyphSet &glyphs, int spacing)
             }
             cached = cache.insert(cp, entry);
         }
-        if (!cached->record)
-            continue;
+        if (!cached->record) continue;
         const int xOffset = first && cached->record->xOffset < 0 ? 0 : cached->record->xOffset;
         first = false;
-        if (xOffset > 0)
-            out.insert(out.end(), size_t(xOffset), 0u);
+        if (xOffset > 0) out.insert(out.end(), size_t(xOffset), 0u);
         const int overlap = xOffset < 0 ? -xOffset : 0;
         const int pen = int(out.size());
         for (int j = 0; j < int(cached->columns.size()); ++j) {
@@ -164,22 +156,18 @@ LayoutResult outlineLayout(const QString &text, GlyphSet &glyphs, int spacing)
             else
                 out.push_back(column);
         }
-        if (int(out.size()) >= kMaxColumns)
-            break;
+        if (int(out.size()) >= kMaxColumns) break;
         out.insert(out.end(), size_t(s), 0u);
-        if (int(out.size()) >= kMaxColumns)
-            break;
+        if (int(out.size()) >= kMaxColumns) break;
     }
-    if (int(out.size()) > kMaxColumns)
-        out.resize(kMaxColumns);
+    if (int(out.size()) > kMaxColumns) out.resize(kMaxColumns);
     return result;
 }
 
 LayoutResult pictureColumns(const QImage &source)
 {
     LayoutResult result;
-    if (source.isNull())
-        return result;
+    if (source.isNull()) return result;
     const QImage picture = source.convertToFormat(QImage::Format_ARGB32);
     const int width = qMin(picture.width(), kMaxColumns);
     result.rows = qMin(picture.height(), kMaxRows);
@@ -187,8 +175,7 @@ LayoutResult pictureColumns(const QImage &source)
     for (int y = 0; y < result.rows; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
         for (int x = 0; x < width; ++x) {
-            if (line[x] == 0xFF000000u)
-                result.columns[size_t(x)] |= 1u << y;
+            if (line[x] == 0xFF000000u) result.columns[size_t(x)] |= 1u << y;
         }
     }
     return result;

@@ -12,8 +12,8 @@
 struct LayoutResult
 {
     std::vector<uint32_t> columns;
-    int rows = 0;     // at most 32
-    int ascent = 0;   // outline layouts
+    int rows = 0;   // at most 32
+    int ascent = 0; // outline layouts
     int descent = 0;
 };
 

@@ -24,11 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return true;
     }();
     (void)loaded;
-    if (size == 0)
-        return 0;
+    if (size == 0) return 0;
     const int spacing = data[0] % 21;
     const int factor = 1 + (data[0] >> 5) % 3;
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), int(size - 1)).left(1500);
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char *>(data + 1), int(size - 1)).left(1500);
 
     arabicshaping::reorderForDisplay(arabicshaping::shape(text));
     for (int i = 0; i < text.size(); ++i)
@@ -48,13 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QStringLiteral("chinese,Regular,16,%1,%2"), QStringLiteral("CIJ_Arabic_BM,Regular,12x12,%1,%2"),
         QStringLiteral("Lohit Bengali,Regular,20,%1,%2")};
     for (const QString &setting : settings) {
-        if (setter.apply(setting.arg(factor).arg(spacing)) != 0)
-            continue;
+        if (setter.apply(setting.arg(factor).arg(spacing)) != 0) continue;
         config.setCharacters(text);
         shapefield field(&config, &renderer);
         fieldimaging::imageField(field, config, renderer);
-        if (field.m_columns.size() > size_t(shapefield::kMaxColumns) || field.m_rows > 32)
-            __builtin_trap();
+        if (field.m_columns.size() > size_t(shapefield::kMaxColumns) || field.m_rows > 32) __builtin_trap();
     }
     return 0;
 }

@@ -22,8 +22,7 @@ inline void runFontFile(const uint8_t *data, size_t size, const QString &name)
     (void)quiet;
     {
         QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return;
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
         file.write(reinterpret_cast<const char *>(data), qint64(size));
     }
     FontLibrary &library = FontLibrary::instance();

@@ -11,8 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size == 0)
-        return 0;
+    if (size == 0) return 0;
     const size_t textBytes = qMin<size_t>((data[0] % 64) * 2, size - 1);
     const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(data + 1), int(textBytes / 2));
     const QByteArray file(reinterpret_cast<const char *>(data + 1 + textBytes), int(size - 1 - textBytes));
@@ -20,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int size : {12, 16, 24, 32, 20}) {
         for (uint cp : characters.toUcs4()) {
             const QImage glyph = gb2312font::lookup(cp, size, file, file, file, &builtinAscii12x24[0][0]);
-            if (!glyph.isNull() && (glyph.width() > 32 || glyph.height() > 32))
-                __builtin_trap();
+            if (!glyph.isNull() && (glyph.width() > 32 || glyph.height() > 32)) __builtin_trap();
         }
     }
     return 0;

@@ -50,7 +50,8 @@ double measure(const std::function<void()> &work, int repeats, int rounds = 7)
 
 QString sampleText(int length, int variant)
 {
-    static const QString words = QStringLiteral("The quick brown fox jumps over the lazy dog 0123456789 LOT-");
+    static const QString words =
+        QStringLiteral("The quick brown fox jumps over the lazy dog 0123456789 LOT-");
     QString text;
     for (int i = 0; i < length; ++i)
         text.append(words.at((i * 7 + variant) % words.size()));
@@ -128,7 +129,8 @@ void outlineFigures()
     GlyphSet glyphs = canvas.renderer.glyphSet();
     const double layout = measure([&] { textlayout::outlineLayout(texts[0], glyphs, 1); }, 5);
 
-    out() << "outline face, 1500 characters (" << field.m_width << " columns x " << field.m_rows << " rows)\n";
+    out() << "outline face, 1500 characters (" << field.m_width << " columns x " << field.m_rows
+          << " rows)\n";
     out() << QStringLiteral("  FreeType alone (baseline)        %1 ms\n").arg(freetype / 1e6, 0, 'f', 3);
     out() << QStringLiteral("  compose, same font setting       %1 ms  ratio %2  (limit 1.5)\n")
                  .arg(warm / 1e6, 0, 'f', 3)
@@ -161,7 +163,7 @@ void bitmapFigures()
 {
     Canvas canvas;
     canvas.setter.apply(QStringLiteral("standard,Regular,7x5,1,1"));
-    const QString text = sampleText(1000, 1);  // 6000 columns: under the cap
+    const QString text = sampleText(1000, 1); // 6000 columns: under the cap
     canvas.config.setCharacters(text);
     const GlyphSet glyphs = canvas.renderer.glyphSet();
     shapefield field(&canvas.config, &canvas.renderer);
@@ -173,18 +175,19 @@ void bitmapFigures()
     std::vector<uint32_t> target;
     const double copy = measure([&] { target.assign(source.begin(), source.end()); }, 200);
 
-    const double layout = measure(
-        [&] { textlayout::bitmapLayout(text, glyphs, QStringLiteral("standard"), 7, 1, 1); }, 50);
+    const double layout =
+        measure([&] { textlayout::bitmapLayout(text, glyphs, QStringLiteral("standard"), 7, 1, 1); }, 50);
     const double compose = measure([&] { fieldimaging::composeText(field, text); }, 50);
     const double painted = measure(
         [&] {
             fieldimaging::composeText(field, text);
-            field.m_pixmap1.image();  // what the canvas' first paint adds
+            field.m_pixmap1.image(); // what the canvas' first paint adds
         },
         10);
 
     out() << "bitmap face, 1000 characters (" << int(columns) << " columns)\n";
-    out() << QStringLiteral("  plain column copy (baseline)     %1 M columns/s\n").arg(columns / copy * 1e3, 0, 'f', 1);
+    out() << QStringLiteral("  plain column copy (baseline)     %1 M columns/s\n")
+                 .arg(columns / copy * 1e3, 0, 'f', 1);
     out() << QStringLiteral("  dot columns (layout)             %1 M columns/s  ratio to copy %2\n")
                  .arg(columns / layout * 1e3, 0, 'f', 1)
                  .arg(copy / layout, 0, 'f', 3);
@@ -226,8 +229,7 @@ void refreshFigures()
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*.debug=false");
     QGuiApplication application(argc, argv);
     FontLibrary::instance().load(QStringLiteral(":/font"));

@@ -33,8 +33,7 @@ struct Canvas
     // A field of a kind imaged with a font setting and a text.
     FieldPtr image(const QString &setting, const QString &text, int kind = shapefield::Text, int index = 0)
     {
-        if (setter.apply(setting) != 0)
-            return nullptr;
+        if (setter.apply(setting) != 0) return nullptr;
         config.setCharacters(text);
         FieldPtr field = makePooledField(&config, &renderer);
         field->m_shapetype = kind;
@@ -138,21 +137,22 @@ private slots:
         QVERIFY(field->m_glyphs.fontError);
         QCOMPARE(field->m_rows, 7);
         QCOMPARE(field->m_width, 3 * 8);
-        QCOMPARE(field->m_columns, before);  // the dot columns stay as they were
+        QCOMPARE(field->m_columns, before); // the dot columns stay as they were
         QCOMPARE(field->m_size1, QSize(9 * 24, 63));
         // Red circles only.
         QVERIFY(countPixels(field->m_pixmap1, 0xFFFF0000u) > 0);
         QCOMPARE(countPixels(field->m_pixmap1, 0xFF000000u), 0);
-        QCOMPARE(field->m_dotImage.pixel(0, 0), 0xFF000000u);  // the mark's corner
-        QCOMPARE(field->m_dotImage.pixel(3, 3), 0xFF000000u);  // where the diagonals cross
+        QCOMPARE(field->m_dotImage.pixel(0, 0), 0xFF000000u); // the mark's corner
+        QCOMPARE(field->m_dotImage.pixel(3, 3), 0xFF000000u); // where the diagonals cross
         QCOMPARE(field->m_dotImage.pixel(3, 1), 0u);
-        QCOMPARE(field->m_dotImage.pixel(7, 3), 0u);  // one free column between marks
+        QCOMPARE(field->m_dotImage.pixel(7, 3), 0u); // one free column between marks
     }
 
     void widestFieldIsCutAndSplit()
     {
         Canvas canvas;
-        FieldPtr field = canvas.image(QStringLiteral("standard,Regular,32x24,1,1"), QString(1500, QLatin1Char('W')));
+        FieldPtr field =
+            canvas.image(QStringLiteral("standard,Regular,32x24,1,1"), QString(1500, QLatin1Char('W')));
         QCOMPARE(field->m_width, 7000);
         QCOMPARE(int(field->m_columns.size()), 7000);
         QCOMPARE(field->m_size1, QSize(32400, 288));
@@ -179,7 +179,8 @@ private slots:
         for (size_t j = 0; j < first.size(); ++j)
             QCOMPARE(ab->m_columns[j], first[j] << (ab->m_ascent - a.top));
 
-        FieldPtr spaced = canvas.image(QStringLiteral("Liberation Sans,Regular,16,1,2"), QStringLiteral("A B"));
+        FieldPtr spaced =
+            canvas.image(QStringLiteral("Liberation Sans,Regular,16,1,2"), QStringLiteral("A B"));
         const int rows = spaced->m_rows;
         QCOMPARE(spaced->m_width, (a.picture.width() + 2) + (rows / 2 + 2) + (b.picture.width() + 2));
     }
@@ -187,7 +188,8 @@ private slots:
     void outlineRowsBeyond32AreDropped()
     {
         Canvas canvas;
-        FieldPtr field = canvas.image(QStringLiteral("Liberation Sans,Regular,32,1,1"), QStringLiteral("\u00C9gj"));
+        FieldPtr field =
+            canvas.image(QStringLiteral("Liberation Sans,Regular,32,1,1"), QStringLiteral("\u00C9gj"));
         QVERIFY(field->m_ascent + field->m_descent > 32);
         QCOMPARE(field->m_rows, 32);
         QCOMPARE(field->m_size1.height(), 288);
@@ -226,15 +228,15 @@ private slots:
     void pictureFields()
     {
         Canvas canvas;
-        canvas.config.setCharacters(QString());  // a picture does not need the panel's text
+        canvas.config.setCharacters(QString()); // a picture does not need the panel's text
         shapefield field(&canvas.config, &canvas.renderer);
         field.m_shapetype = shapefield::Bitmap;
         field.m_image = QImage(3, 40, QImage::Format_ARGB32);
         field.m_image.fill(0xFFFFFFFFu);
         field.m_image.setPixel(1, 0, 0xFF000000u);
         field.m_image.setPixel(2, 31, 0xFF000000u);
-        field.m_image.setPixel(2, 35, 0xFF000000u);  // below row 31: not stored
-        field.m_image.setPixel(0, 5, 0xFF101010u);   // not black
+        field.m_image.setPixel(2, 35, 0xFF000000u); // below row 31: not stored
+        field.m_image.setPixel(0, 5, 0xFF101010u);  // not black
         fieldimaging::imageField(field, canvas.config, canvas.renderer);
         QCOMPARE(field.m_columns, (std::vector<uint32_t>{0u, 1u, 1u << 31}));
         QCOMPARE(field.m_rows, 32);
@@ -296,14 +298,14 @@ private slots:
                                       shapefield::Counter, 1);
         QCOMPARE(field->m_lastValue, 42);
         QCOMPARE(counter.imageCurrent, uint8_t(1));
-        QCOMPARE(field->m_width, 4 * 6);  // " 42 ": four characters of 5 + 1 columns
+        QCOMPARE(field->m_width, 4 * 6); // " 42 ": four characters of 5 + 1 columns
         QCOMPARE(field->m_columns[0], 0u);
         QVERIFY(field->m_columns[6] != 0);
-        QVERIFY(!fieldimaging::refreshDynamic(*field));  // unchanged: nothing to do
+        QVERIFY(!fieldimaging::refreshDynamic(*field)); // unchanged: nothing to do
         state.storeinfo.print.current_countNum1 = 43;
         QVERIFY(fieldimaging::refreshDynamic(*field));
         QCOMPARE(field->m_lastValue, 43);
-        counter.imageCurrent = 0;  // the dialog stored the record
+        counter.imageCurrent = 0; // the dialog stored the record
         QVERIFY(fieldimaging::refreshDynamic(*field));
         // Counters 3..10 show their saved current value.
         state.excounterinfo[2].end = 99;
@@ -320,16 +322,26 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("now");
         QTest::addColumn<QString>("code");
-        QTest::newRow("23:00") << 3 << "23:00" << "C";
-        QTest::newRow("05:00") << 3 << "05:00" << "C";
-        QTest::newRow("06:00") << 3 << "06:00" << "A";
-        QTest::newRow("13:59") << 3 << "13:59" << "A";
-        QTest::newRow("14:00") << 3 << "14:00" << "B";
-        QTest::newRow("two shifts, 22:30") << 2 << "22:30" << "B";
-        QTest::newRow("four shifts, 23:00") << 4 << "23:00" << "C";
-        QTest::newRow("four shifts, 23:45") << 4 << "23:45" << "D";
-        QTest::newRow("no shifts") << 0 << "10:00" << "";
-        QTest::newRow("five shifts") << 5 << "10:00" << "";
+        QTest::newRow("23:00") << 3 << "23:00"
+                               << "C";
+        QTest::newRow("05:00") << 3 << "05:00"
+                               << "C";
+        QTest::newRow("06:00") << 3 << "06:00"
+                               << "A";
+        QTest::newRow("13:59") << 3 << "13:59"
+                               << "A";
+        QTest::newRow("14:00") << 3 << "14:00"
+                               << "B";
+        QTest::newRow("two shifts, 22:30") << 2 << "22:30"
+                                           << "B";
+        QTest::newRow("four shifts, 23:00") << 4 << "23:00"
+                                            << "C";
+        QTest::newRow("four shifts, 23:45") << 4 << "23:45"
+                                            << "D";
+        QTest::newRow("no shifts") << 0 << "10:00"
+                                   << "";
+        QTest::newRow("five shifts") << 5 << "10:00"
+                                     << "";
     }
     void shiftCode()
     {
@@ -343,8 +355,7 @@ private slots:
             writeRecordText(shift.shifts[i].start, QString::fromLatin1(starts[i]));
             writeRecordText(shift.shifts[i].code, QString::fromLatin1(codes[i]));
         }
-        if (count == 2)
-            writeRecordText(shift.shifts[1].start, QStringLiteral("14:00"));
+        if (count == 2) writeRecordText(shift.shifts[1].start, QStringLiteral("14:00"));
         QTEST(dynamicfieldtext::shiftCode(shift, QTime::fromString(now, QStringLiteral("hh:mm"))), "code");
     }
 
@@ -361,8 +372,8 @@ private slots:
         QTime now(23, 0);
         fieldimaging::setDynamicSources({nullptr, [&now] { return now; }});
         Canvas canvas;
-        FieldPtr field = canvas.image(QStringLiteral("standard,Regular,7x5,1,1"), printableAscii(),
-                                      shapefield::Shift, 0);
+        FieldPtr field =
+            canvas.image(QStringLiteral("standard,Regular,7x5,1,1"), printableAscii(), shapefield::Shift, 0);
         QCOMPARE(field->m_text, QStringLiteral("CCC"));
         QCOMPARE(field->m_width, 18);
         now = QTime(15, 0);
@@ -376,7 +387,7 @@ private slots:
         Canvas canvas;
         FieldPtr field = canvas.image(QStringLiteral("standard,Regular,7x5,1,1"), printableAscii(),
                                       shapefield::DateTime, 0);
-        QCOMPARE(field->m_width, 0);  // nothing to show without an evaluation
+        QCOMPARE(field->m_width, 0); // nothing to show without an evaluation
         QVERIFY(field->m_columns.empty());
     }
 
@@ -396,7 +407,7 @@ private slots:
         QCOMPARE(field->m_width, 48);
         record.hold = 1;
         now = QStringLiteral("9");
-        QVERIFY(!fieldimaging::refreshDynamic(*field));  // held: the text is kept, the raster too
+        QVERIFY(!fieldimaging::refreshDynamic(*field)); // held: the text is kept, the raster too
         QCOMPARE(field->m_text, QStringLiteral("9"));
         QCOMPARE(field->m_width, 48);
     }

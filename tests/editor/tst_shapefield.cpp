@@ -72,7 +72,7 @@ private slots:
         field.m_size1 = QSize(45, rows * 9);
         field.m_clampEnabled = enabled ? 1 : 0;
         field.setPosition(position.x(), position.y());
-        QCOMPARE(QPoint(field.m_x, field.m_y), position);  // stored unchanged
+        QCOMPARE(QPoint(field.m_x, field.m_y), position); // stored unchanged
         field.clampPosition();
         QTEST(QPoint(field.m_x, field.m_y), "clamped");
     }
@@ -123,10 +123,10 @@ private slots:
     void poolHandsOutDistinctSlotsAndReusesFirstInFirstOut()
     {
         CMemoryPool<shapefield> pool;
-        QVERIFY(sizeof(shapefield) < 512);  // a field comes from the 512-byte class
+        QVERIFY(sizeof(shapefield) < 512); // a field comes from the 512-byte class
         std::set<void *> seen;
         std::vector<shapefield *> fields;
-        for (int i = 0; i < 1500; ++i) {  // beyond one segment of 1024
+        for (int i = 0; i < 1500; ++i) { // beyond one segment of 1024
             shapefield *f = pool.create();
             QVERIFY(f);
             QVERIFY(seen.insert(f).second);
@@ -159,7 +159,7 @@ private slots:
         QVERIFY(pool.allocate(524288) == nullptr);
         QVERIFY(pool.allocate(524287) != nullptr);
         shapefield stranger;
-        pool.release(&stranger);  // not the pool's: ignored
+        pool.release(&stranger); // not the pool's: ignored
         int local = 0;
         pool.deallocate(&local);
         QCOMPARE(pool.slotsInUse(), size_t(1));
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(insertion.take(), QPoint(45, 18));
         QCOMPARE(insertion.take(), QPoint(72, 37));
         QCOMPARE(insertion.take(), QPoint(99, 56));
-        insertion.setPoint(QPoint(9, 9));  // a click elsewhere
+        insertion.setPoint(QPoint(9, 9)); // a click elsewhere
         QCOMPARE(insertion.take(), QPoint(9, 9));
     }
 
@@ -206,7 +206,8 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, number);
         GlobalState &g = globals();
-        writeRecordText(g.storeinfo.rcode[1].showtext, QStringLiteral("TEXT:0123456789012345678901234567890"));
+        writeRecordText(g.storeinfo.rcode[1].showtext,
+                        QStringLiteral("TEXT:0123456789012345678901234567890"));
         writeRecordText(g.Bcodeall[5].editorText, QStringLiteral("LOT{Nounter 1}"));
         QImage picture(4, 3, QImage::Format_RGB32);
         picture.fill(Qt::black);
@@ -220,12 +221,9 @@ private slots:
         QCOMPARE(g.fieldList.last(), field);
         QCOMPARE(field->m_selected, 1);
         QCOMPARE(earlier->m_selected, 0);
-        if (kind == 6)
-            QCOMPARE(field->m_characters, QStringLiteral("TEXT:012345678901234567890123"));
-        if (kind == 7)
-            QCOMPARE(field->m_barcodeText, QStringLiteral("LOT{Nounter 1}"));
-        if (kind == 4 || kind == 7)
-            QCOMPARE(field->m_image.format(), QImage::Format_ARGB32);
+        if (kind == 6) QCOMPARE(field->m_characters, QStringLiteral("TEXT:012345678901234567890123"));
+        if (kind == 7) QCOMPARE(field->m_barcodeText, QStringLiteral("LOT{Nounter 1}"));
+        if (kind == 4 || kind == 7) QCOMPARE(field->m_image.format(), QImage::Format_ARGB32);
     }
 
     void pooledFieldReturnsOnLastOwner()

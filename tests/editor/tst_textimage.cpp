@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(imager.makeImage(16, 150, 3), 0);
         QCOMPARE(ready.count(), 1);
         QCOMPARE(error.count(), 0);
-        QCOMPARE(fieldPool().slotsInUse(), pooled);  // the working field went back
+        QCOMPARE(fieldPool().slotsInUse(), pooled); // the working field went back
         // "NETBMP:3" in 16x12 cells, spacing 1: 8 characters of 13 columns.
         QCOMPARE(imager.getImage()->columnCount(), 8 * 13);
         const QImage picture = imager.getImage()->takeImage(16, 150);
@@ -64,7 +64,7 @@ private slots:
     void narrowBoxShowsTheRightHandPart()
     {
         Text_Image imager(QStringLiteral(":/font"));
-        QCOMPARE(imager.makeImage(16, 40, 12), 0);  // 5x5 font
+        QCOMPARE(imager.makeImage(16, 40, 12), 0); // 5x5 font
         const int columns = imager.getImage()->columnCount();
         QCOMPARE(columns, 9 * 6);
         const QImage whole = imager.getImage()->takeImage(5, columns + 1);
@@ -90,7 +90,7 @@ private slots:
     {
         FontConfig config(QStringLiteral(":/font"));
         Get_Image image(&config, nullptr);
-        QCOMPARE(image.setText(QStringLiteral("A")), int(Get_Image::EmptyText));  // no renderer
+        QCOMPARE(image.setText(QStringLiteral("A")), int(Get_Image::EmptyText)); // no renderer
         Text_Image imager(QStringLiteral(":/font"));
         Get_Image *get = imager.getImage();
         QCOMPARE(get->setText(QStringLiteral("\t\r\n")), int(Get_Image::EmptyText));

@@ -9,7 +9,7 @@
 
 inline int dodFixtureWidth(int code)
 {
-    return code == 32 ? 2 : 1 + code % 4;  // 2, 2, 3, 4, 1, ...
+    return code == 32 ? 2 : 1 + code % 4; // 2, 2, 3, 4, 1, ...
 }
 
 inline QByteArray dodFixture(int height, int form)
@@ -34,7 +34,7 @@ inline QByteArray dodFixture(int height, int form)
     qToLittleEndian<quint16>(1, b + 28);
     qToLittleEndian<quint32>(quint32(stride * length), b + 34);
     qToLittleEndian<quint32>(2, b + 46);
-    b[54] = b[55] = b[56] = 0xFF;  // entry 0 white, entry 1 black
+    b[54] = b[55] = b[56] = 0xFF; // entry 0 white, entry 1 black
     b[62] = 'R';
     b[63] = 'D';
     qToLittleEndian<quint16>(32, b + 64);

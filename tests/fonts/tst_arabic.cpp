@@ -44,7 +44,7 @@ private slots:
     void dodSetLookup()
     {
         QTemporaryDir dir;
-        for (int form = 0; form < 3; ++form) {  // form 3 (final) is missing
+        for (int form = 0; form < 3; ++form) { // form 3 (final) is missing
             QFile file(dir.filePath(QStringLiteral("12x12.DOD.%1").arg(form)));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(dodFixture(12, form));
@@ -68,15 +68,15 @@ private slots:
                 }
             }
         };
-        check(0x0627, 0, 34);  // Alef, isolated
-        check(0x0628, 1, 38);  // Beh, initial
-        check(0x0628, 2, 38);  // Beh, medial
-        check(0x0669, 0, 57);  // Arabic-Indic nine
-        check('A', 4, 65);     // not Arabic: its own code in strip 0
+        check(0x0627, 0, 34); // Alef, isolated
+        check(0x0628, 1, 38); // Beh, initial
+        check(0x0628, 2, 38); // Beh, medial
+        check(0x0669, 0, 57); // Arabic-Indic nine
+        check('A', 4, 65);    // not Arabic: its own code in strip 0
         check('5', 4, 53);
-        QVERIFY(dodfont::lookup(0x0628, 3, set).isNull());  // the final strip is missing
-        QVERIFY(dodfont::lookup(0x06CC, 0, set).isNull());  // not in the code table
-        QVERIFY(dodfont::lookup(0x00E9, 4, set).isNull());  // above 126
+        QVERIFY(dodfont::lookup(0x0628, 3, set).isNull()); // the final strip is missing
+        QVERIFY(dodfont::lookup(0x06CC, 0, set).isNull()); // not in the code table
+        QVERIFY(dodfont::lookup(0x00E9, 4, set).isNull()); // above 126
         QVERIFY(dodfont::lookup('\n', 4, set).isNull());
     }
 
@@ -119,13 +119,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<Sequence>("shaped");
         QTest::newRow("Beh Beh") << QStringLiteral("\u0628\u0628") << Sequence{0xFE91, 0xFE90};
-        QTest::newRow("Beh Beh Beh") << QStringLiteral("\u0628\u0628\u0628") << Sequence{0xFE91, 0xFE92, 0xFE90};
+        QTest::newRow("Beh Beh Beh") << QStringLiteral("\u0628\u0628\u0628")
+                                     << Sequence{0xFE91, 0xFE92, 0xFE90};
         QTest::newRow("lone Beh stays") << QStringLiteral("\u0628") << Sequence{0x0628};
         QTest::newRow("lam alef") << QStringLiteral("\u0644\u0627") << Sequence{0xFEFB};
         QTest::newRow("Beh lam alef") << QStringLiteral("\u0628\u0644\u0627") << Sequence{0xFE91, 0xFEFC};
         QTest::newRow("lam madda") << QStringLiteral("\u0644\u0622") << Sequence{0xFEF5};
         QTest::newRow("lam mark alef") << QStringLiteral("\u0644\u064E\u0623") << Sequence{0xFEF7, 0x064E};
-        QTest::newRow("alef never joins forward") << QStringLiteral("\u0627\u0628") << Sequence{0x0627, 0x0628};
+        QTest::newRow("alef never joins forward")
+            << QStringLiteral("\u0627\u0628") << Sequence{0x0627, 0x0628};
         QTest::newRow("Beh alef") << QStringLiteral("\u0628\u0627") << Sequence{0xFE91, 0xFE8E};
         QTest::newRow("alef maksura alone") << QStringLiteral("\u0649") << Sequence{0xFEEF};
         QTest::newRow("Beh alef maksura") << QStringLiteral("\u0628\u0649") << Sequence{0xFE91, 0xFEF0};
@@ -133,7 +135,8 @@ private slots:
         QTest::newRow("mirrored bracket") << QStringLiteral("\u0628(") << Sequence{0x0628, ')'};
         QTest::newRow("joiners dropped") << QStringLiteral("\u0628\u200D") << Sequence{0xFE91};
         QTest::newRow("tatweel joins") << QStringLiteral("\u0640\u0628") << Sequence{0x0640, 0xFE90};
-        QTest::newRow("mark is transparent") << QStringLiteral("\u0628\u064E\u0628") << Sequence{0xFE91, 0x064E, 0xFE90};
+        QTest::newRow("mark is transparent")
+            << QStringLiteral("\u0628\u064E\u0628") << Sequence{0xFE91, 0x064E, 0xFE90};
         QTest::newRow("digits unchanged") << QStringLiteral("\u0661\u0662") << Sequence{0x0661, 0x0662};
     }
     void shape()
@@ -155,7 +158,8 @@ private slots:
         QTest::addColumn<Sequence>("logical");
         QTest::addColumn<Sequence>("display");
         const uint32_t a1 = 0xFE91, a2 = 0xFE92, a3 = 0xFE90;
-        QTest::newRow("letters then digits") << Sequence{a1, a2, a3, '1', '2', '3'} << Sequence{'1', '2', '3', a3, a2, a1};
+        QTest::newRow("letters then digits")
+            << Sequence{a1, a2, a3, '1', '2', '3'} << Sequence{'1', '2', '3', a3, a2, a1};
         QTest::newRow("digits first") << Sequence{'1', '2', a1, a2} << Sequence{a2, a1, '1', '2'};
         QTest::newRow("run inside") << Sequence{a1, ' ', '7', a2} << Sequence{a2, ' ', '7', a1};
         QTest::newRow("no Arabic") << Sequence{'a', 'b'} << Sequence{'a', 'b'};

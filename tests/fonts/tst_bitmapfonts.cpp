@@ -104,8 +104,8 @@ private slots:
         const QByteArray hzk = numberedRecords(87 * 94, metrics.hzkBytes, lowOffset);
         // The symbol file tells itself apart: its records carry the number + 0x4000.
         const QByteArray marked = numberedRecords(15 * 94, 72, 1, 0x4000);
-        const QImage glyph = gb2312font::lookup(character, size, hzk, QByteArray(), marked,
-                                                &builtinAscii12x24[0][0]);
+        const QImage glyph =
+            gb2312font::lookup(character, size, hzk, QByteArray(), marked, &builtinAscii12x24[0][0]);
         QCOMPARE(glyph.size(), QSize(size, size));
         const int number = size == 24 ? columnMajorNumber(glyph) : rowMajorNumber(glyph);
         QCOMPARE(number, fromSymbols ? record + 0x4000 : record);
@@ -152,13 +152,14 @@ private slots:
 
     void builtinTwentyFour()
     {
-        const unsigned char expectedA[36] = {0x00, 0x00, 0x10, 0x00, 0x00, 0x18, 0x00, 0x80, 0x1f, 0x00, 0x7c, 0x10,
-                                             0x80, 0x43, 0x00, 0xe0, 0x40, 0x00, 0xe0, 0x47, 0x00, 0x00, 0x7f, 0x00,
-                                             0x00, 0xf8, 0x13, 0x00, 0x80, 0x1f, 0x00, 0x00, 0x1c, 0x00, 0x00, 0x10};
+        const unsigned char expectedA[36] = {0x00, 0x00, 0x10, 0x00, 0x00, 0x18, 0x00, 0x80, 0x1f,
+                                             0x00, 0x7c, 0x10, 0x80, 0x43, 0x00, 0xe0, 0x40, 0x00,
+                                             0xe0, 0x47, 0x00, 0x00, 0x7f, 0x00, 0x00, 0xf8, 0x13,
+                                             0x00, 0x80, 0x1f, 0x00, 0x00, 0x1c, 0x00, 0x00, 0x10};
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(builtinAscii12x24['A' - 32]), 36),
                  QByteArray(reinterpret_cast<const char *>(expectedA), 36));
-        const QImage a = gb2312font::lookup('A', 24, QByteArray(), QByteArray(), QByteArray(),
-                                            &builtinAscii12x24[0][0]);
+        const QImage a =
+            gb2312font::lookup('A', 24, QByteArray(), QByteArray(), QByteArray(), &builtinAscii12x24[0][0]);
         QCOMPARE(a.size(), QSize(12, 24));
         // Column 0 is 0x100000: the dot of row 20 only; rows 0..4 stay empty (A stands on rows 5..20).
         QCOMPARE(a.pixel(0, 20), 0xFF000000u);
@@ -196,8 +197,8 @@ private slots:
         // Through the shipped files: U+554A at 16 and 24, U+3001 at 24.
         const QImage ah16 = gb2312font::lookup(0x554A, 16, shipped("bitfont/16kt.dat"), {}, {}, nullptr);
         const QImage ah24 = gb2312font::lookup(0x554A, 24, shipped("bitfont/HZK24KT"), {}, {}, nullptr);
-        const QImage comma24 = gb2312font::lookup(0x3001, 24, shipped("bitfont/HZK24KT"), {},
-                                                  shipped("bitfont/HZK24"), nullptr);
+        const QImage comma24 =
+            gb2312font::lookup(0x3001, 24, shipped("bitfont/HZK24KT"), {}, shipped("bitfont/HZK24"), nullptr);
         QCOMPARE(ah16.size(), QSize(16, 16));
         QCOMPARE(ah24.size(), QSize(24, 24));
         QVERIFY(dots(ah16) > 20);

@@ -11,10 +11,8 @@ QJsonObject runJson(const QStringList &arguments, int *exitCode = nullptr)
 {
     QProcess process;
     process.start(builtProgram(QStringLiteral("cijtool")), arguments);
-    if (!process.waitForFinished(60000))
-        return QJsonObject();
-    if (exitCode)
-        *exitCode = process.exitCode();
+    if (!process.waitForFinished(60000)) return QJsonObject();
+    if (exitCode) *exitCode = process.exitCode();
     return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
 }
 } // namespace
@@ -35,8 +33,7 @@ private slots:
         for (const QJsonValue &value : faces) {
             const QJsonObject face = value.toObject();
             if (face.value("family").toString() == QLatin1String("standard")) {
-                if (standard++ == 0)
-                    first = face;
+                if (standard++ == 0) first = face;
             }
         }
         QCOMPARE(standard, 9);
@@ -66,16 +63,26 @@ private slots:
         QTest::addColumn<int>("columns");
         QTest::addColumn<int>("rows");
         QTest::addColumn<bool>("fontError");
-        QTest::newRow("AB 7x5") << "standard,Regular,7x5,1,1" << "AB" << 0 << 12 << 7 << false;
-        QTest::newRow("AB 7x5 width 2") << "standard,Regular,7x5,2,1" << "AB" << 0 << 22 << 7 << false;
-        QTest::newRow("missing") << "standard,Regular,7x5,1,1" << "A\u00E9" << 0 << 16 << 7 << true;
-        QTest::newRow("U+554A 16") << "chinese,Regular,16,1,1" << "\u554A" << 0 << 17 << 16 << false;
-        QTest::newRow("U+554A 24") << "chinese,Regular,24,1,1" << "\u554A" << 0 << 25 << 24 << false;
-        QTest::newRow("-2") << "Courier,Regular,10,1,1" << "A" << -2 << 0 << 0 << false;
-        QTest::newRow("-3") << "standard,Italic,5x5,1,1" << "A" << -3 << 0 << 0 << false;
-        QTest::newRow("-4") << "standard,Regular,5x7,1,1" << "A" << -4 << 0 << 0 << false;
-        QTest::newRow("-5") << "standard,Regular,5x5,1.5,1" << "A" << -5 << 0 << 0 << false;
-        QTest::newRow("-6") << "standard,Regular,5x5,2,21" << "A" << -6 << 0 << 0 << false;
+        QTest::newRow("AB 7x5") << "standard,Regular,7x5,1,1"
+                                << "AB" << 0 << 12 << 7 << false;
+        QTest::newRow("AB 7x5 width 2") << "standard,Regular,7x5,2,1"
+                                        << "AB" << 0 << 22 << 7 << false;
+        QTest::newRow("missing") << "standard,Regular,7x5,1,1"
+                                 << "A\u00E9" << 0 << 16 << 7 << true;
+        QTest::newRow("U+554A 16") << "chinese,Regular,16,1,1"
+                                   << "\u554A" << 0 << 17 << 16 << false;
+        QTest::newRow("U+554A 24") << "chinese,Regular,24,1,1"
+                                   << "\u554A" << 0 << 25 << 24 << false;
+        QTest::newRow("-2") << "Courier,Regular,10,1,1"
+                            << "A" << -2 << 0 << 0 << false;
+        QTest::newRow("-3") << "standard,Italic,5x5,1,1"
+                            << "A" << -3 << 0 << 0 << false;
+        QTest::newRow("-4") << "standard,Regular,5x7,1,1"
+                            << "A" << -4 << 0 << 0 << false;
+        QTest::newRow("-5") << "standard,Regular,5x5,1.5,1"
+                            << "A" << -5 << 0 << 0 << false;
+        QTest::newRow("-6") << "standard,Regular,5x5,2,21"
+                            << "A" << -6 << 0 << 0 << false;
     }
     void render()
     {
@@ -88,8 +95,7 @@ private slots:
         const QJsonObject out = runJson({"render", "--font", font, "--json", text}, &code);
         QCOMPARE(out.value("result").toInt(-99), result);
         QCOMPARE(code, result == 0 ? 0 : 1);
-        if (result != 0)
-            return;
+        if (result != 0) return;
         QCOMPARE(out.value("columns").toInt(), columns);
         QTEST(out.value("rows").toInt(), "rows");
         QTEST(out.value("fontError").toBool(), "fontError");
@@ -119,7 +125,8 @@ private slots:
     {
         TestStation station;
         int code = -1;
-        const QJsonObject out = runJson({"text-image", "--height", "16", "--width", "150", "--json", "7"}, &code);
+        const QJsonObject out =
+            runJson({"text-image", "--height", "16", "--width", "150", "--json", "7"}, &code);
         QCOMPARE(code, 0);
         QCOMPARE(out.value("result").toInt(-1), 0);
         QCOMPARE(out.value("font").toString(), QStringLiteral("standard,Regular,16x12,1,1"));

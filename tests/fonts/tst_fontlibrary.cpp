@@ -19,10 +19,11 @@ private slots:
         const FontLibrary &library = FontLibrary::instance();
         const QVector<FontFace> standard = library.faces(QStringLiteral("standard"));
         QCOMPARE(standard.size(), 9);
-        const QStringList files = {"1standard5x5.fnt", "2standard5x7.fnt", "3standard7x9.fnt",
+        const QStringList files = {"1standard5x5.fnt",   "2standard5x7.fnt",   "3standard7x9.fnt",
                                    "4standard10x12.fnt", "5standard12x16.fnt", "6standard18X24.fnt",
                                    "7standard24x32.fnt", "8standard16X16.fnt", "9standard24X24.fnt"};
-        const QVector<QSize> sizes = {{5, 5}, {5, 7}, {7, 9}, {10, 12}, {12, 16}, {18, 24}, {24, 32}, {16, 16}, {24, 24}};
+        const QVector<QSize> sizes = {{5, 5},   {5, 7},   {7, 9},   {10, 12}, {12, 16},
+                                      {18, 24}, {24, 32}, {16, 16}, {24, 24}};
         for (int i = 0; i < 9; ++i) {
             QCOMPARE(standard[i].file, files[i]);
             QCOMPARE(standard[i].style, QStringLiteral("Regular"));
@@ -77,17 +78,17 @@ private slots:
 
         config.setFaceIndex(2);
         config.setSize(16);
-        config.setFilename(QStringLiteral("a.ttf"));  // resets face index and size, silently
+        config.setFilename(QStringLiteral("a.ttf")); // resets face index and size, silently
         QCOMPARE(config.faceIndex(), 0);
         QCOMPARE(config.size(), 0);
         config.setFilename(QStringLiteral("a.ttf"));
         QCOMPARE(file.count(), 1);
         config.setSize(16);
-        config.setFaceIndex(1);  // resets the size
+        config.setFaceIndex(1); // resets the size
         QCOMPARE(config.size(), 0);
         QCOMPARE(face.count(), 2);
         config.setCharacters(QStringLiteral("A"));
-        config.setCharacters(QStringLiteral("A"));  // an equal text still announces
+        config.setCharacters(QStringLiteral("A")); // an equal text still announces
         QCOMPARE(text.count(), 2);
         const int sizeBefore = size.count();
         config.setCharWidthx(2.0);
@@ -96,7 +97,7 @@ private slots:
         config.setCharSpacing(1);
         config.setCharSpacing(4);
         QCOMPARE(spacing.count(), 1);
-        config.setPath(QStringLiteral("/other"));  // empties the file name without a signal
+        config.setPath(QStringLiteral("/other")); // empties the file name without a signal
         QCOMPARE(config.filename(), QString());
         QCOMPARE(file.count(), 1);
     }
@@ -113,7 +114,8 @@ private slots:
         QTest::newRow("chinese song 12") << "chinese,Song,12,1,1" << 0 << "bitfont/12st.hzk" << 12;
         QTest::newRow("chinese regular 24") << "chinese,Regular,24,1,1" << 0 << "bitfont/HZK24KT" << 24;
         QTest::newRow("chinese black 12") << "chinese,Black,12,1,1" << -4 << "" << 0;
-        QTest::newRow("outline bold 20") << "Liberation Sans,Bold,20,1,1" << 0 << "LiberationSans-Bold.ttf" << 20;
+        QTest::newRow("outline bold 20")
+            << "Liberation Sans,Bold,20,1,1" << 0 << "LiberationSans-Bold.ttf" << 20;
         QTest::newRow("outline bold 22") << "Liberation Sans,Bold,22,1,1" << -4 << "" << 0;
         QTest::newRow("width 0") << "standard,Regular,5x5,0,1" << -5 << "" << 0;
         QTest::newRow("width 1.5") << "standard,Regular,5x5,1.5,1" << -5 << "" << 0;
@@ -187,7 +189,7 @@ private slots:
         QVERIFY(FontLibrary::instance().families().isEmpty());
         FontConfig config(dir.path());
         FontConfig_set setter;
-        setter.attach(&config);  // no standard face: the configuration stays as it was
+        setter.attach(&config); // no standard face: the configuration stays as it was
         QCOMPARE(config.filename(), QString());
         QCOMPARE(setter.apply(QStringLiteral("standard,Regular,7x5,1,1")), -2);
         FontLibrary::instance().load(QStringLiteral(":/font"));
@@ -200,14 +202,15 @@ private slots:
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write("not a font at all");
         bad.close();
-        QVERIFY(QFile::copy(QStringLiteral(":/font/1standard5x5.fnt"), dir.filePath(QStringLiteral("A.fnt"))));
+        QVERIFY(
+            QFile::copy(QStringLiteral(":/font/1standard5x5.fnt"), dir.filePath(QStringLiteral("A.fnt"))));
         QFile descriptor(dir.filePath(QStringLiteral("chinesebit.xml")));
         QVERIFY(descriptor.open(QIODevice::WriteOnly));
-        descriptor.write("<bitfont><name>chinese</name><Regular><font value=\"16\">x</font>");  // cut short
+        descriptor.write("<bitfont><name>chinese</name><Regular><font value=\"16\">x</font>"); // cut short
         descriptor.close();
         QList<int> progress;
         FontLibrary::instance().load(dir.path(), [&progress](int done) { progress << done; });
-        QCOMPARE(progress, (QList<int>{1, 2}));  // every file counts, read or not
+        QCOMPARE(progress, (QList<int>{1, 2})); // every file counts, read or not
         QCOMPARE(FontLibrary::instance().families(), QStringList{QStringLiteral("standard")});
         QVERIFY(FontLibrary::instance().dynamicFamilies().isEmpty());
         FontLibrary::instance().load(QStringLiteral(":/font"));

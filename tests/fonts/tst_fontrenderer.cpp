@@ -19,8 +19,7 @@ bool oneBit(const QImage &picture)
 {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            if (picture.pixel(x, y) != 0xFF000000u && picture.pixel(x, y) != 0u)
-                return false;
+            if (picture.pixel(x, y) != 0xFF000000u && picture.pixel(x, y) != 0u) return false;
     return true;
 }
 
@@ -51,7 +50,7 @@ private slots:
         QVERIFY(!set.shapedImage);
         const GlyphRecord a = set.glyphs.value(65);
         QCOMPARE(a.xOffset, 0);
-        QVERIFY(a.top >= 10 && a.top <= 13);  // a capital at 16 dots stands on the baseline
+        QVERIFY(a.top >= 10 && a.top <= 13); // a capital at 16 dots stands on the baseline
         QCOMPARE(a.picture.height(), a.top);
         QVERIFY(oneBit(a.picture));
         const int narrow = a.picture.width();
@@ -74,7 +73,7 @@ private slots:
         QCOMPARE(order, (QStringList{"fonterr", "images"}));
         const GlyphSet &set = f.renderer.glyphSet();
         QVERIFY(set.fontError);
-        QCOMPARE(set.glyphs.keys(), QList<uint32_t>{65});  // the characters after it get nothing
+        QCOMPARE(set.glyphs.keys(), QList<uint32_t>{65}); // the characters after it get nothing
         // A good text clears the flag again.
         f.config.setCharacters(QStringLiteral("AB"));
         QVERIFY(!f.renderer.glyphSet().fontError);
@@ -131,7 +130,8 @@ private slots:
         Fixture f;
         const QVector<FontFace> faces = FontLibrary::instance().faces(QStringLiteral("bnmatrix"));
         QVERIFY(!faces.isEmpty());
-        QCOMPARE(f.setter.apply(QStringLiteral("bnmatrix,Regular,%1,1,1").arg(faces.first().firstSizeText())), 0);
+        QCOMPARE(f.setter.apply(QStringLiteral("bnmatrix,Regular,%1,1,1").arg(faces.first().firstSizeText())),
+                 0);
         f.config.setCharacters(QStringLiteral("A") + QChar(251));
         QVERIFY(!f.renderer.glyphSet().fontError);
         QCOMPARE(f.renderer.glyphSet().glyphs.value(251).picture.height(), 7);
@@ -208,7 +208,8 @@ private slots:
                 const GlyphSet &set = f.renderer.glyphSet();
                 QVERIFY2(!set.fontError, qPrintable(setting));
                 if (set.shapedImage) {
-                    QVERIFY2(!set.glyphs.value(GlyphSet::kWholeTextKey).picture.isNull(), qPrintable(setting));
+                    QVERIFY2(!set.glyphs.value(GlyphSet::kWholeTextKey).picture.isNull(),
+                             qPrintable(setting));
                 } else if (family == QLatin1String("CIJ_Arabic_BM")) {
                     QCOMPARE(set.positionChars.size(), ascii.size());
                 } else {
