@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QTranslator>
+#include <memory>
 
 namespace {
 QStringList &storedList()
@@ -58,10 +59,17 @@ QString fileFor(int index)
     return QString();
 }
 
+namespace {
+std::unique_ptr<QTranslator> &current()
+{
+    static std::unique_ptr<QTranslator> instance = std::make_unique<QTranslator>();
+    return instance;
+}
+} // namespace
+
 QTranslator &translator()
 {
-    static QTranslator instance;
-    return instance;
+    return *current();
 }
 
 bool load(int index)
@@ -69,11 +77,13 @@ bool load(int index)
     const QString path = fileFor(index);
     if (path.isEmpty())
         return false;
-    QTranslator &current = translator();
-    if (!current.load(path))
+    // Loaded aside first: a file that fails to load leaves the current language in place.
+    auto loaded = std::make_unique<QTranslator>();
+    if (!loaded->load(path))
         return false;
-    QCoreApplication::removeTranslator(&current);
-    return QCoreApplication::installTranslator(&current);
+    QCoreApplication::removeTranslator(current().get());
+    current() = std::move(loaded);
+    return QCoreApplication::installTranslator(current().get());
 }
 
 } // namespace translations

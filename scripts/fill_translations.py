@@ -1,5 +1,9 @@
 #!/usr/bin/env python3
-"""Fills the translations of a .ts file from a glossary (source<TAB>translation per line)."""
+"""Fills the translations of a .ts file from a glossary (source<TAB>translation per line).
+
+With "--identity" instead of a glossary every text translates to itself: the
+English file then holds real entries, so loading it is a real language switch.
+"""
 import sys
 import xml.etree.ElementTree as ET
 
@@ -17,13 +21,17 @@ def load_glossary(path):
 
 
 def main(ts_path, glossary_path):
-    glossary = load_glossary(glossary_path)
+    identity = glossary_path == "--identity"
+    glossary = {} if identity else load_glossary(glossary_path)
     tree = ET.parse(ts_path)
     missing = []
     for message in tree.iter("message"):
         source = message.findtext("source")
         translation = message.find("translation")
-        if source in glossary:
+        if identity:
+            translation.text = source
+            translation.attrib.pop("type", None)
+        elif source in glossary:
             translation.text = glossary[source]
             translation.attrib.pop("type", None)
         elif translation.attrib.get("type") == "unfinished":

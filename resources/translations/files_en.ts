@@ -5,77 +5,77 @@
     <name>FileOverwrite</name>
     <message>
         <source>Waring</source>
-        <translation type="unfinished"></translation>
+        <translation>Waring</translation>
     </message>
     <message>
         <source>The file exists in the printer, do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>The file exists in the printer, do you want to overwrite it?</translation>
     </message>
     <message>
         <source>Remember my selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Remember my selection</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>MessageFileFlow</name>
     <message>
         <source>Message can’t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Message can’t be empty</translation>
     </message>
     <message>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Save failed</translation>
     </message>
     <message>
         <source>File failed</source>
-        <translation type="unfinished"></translation>
+        <translation>File failed</translation>
     </message>
     <message>
         <source>Save changes to the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save changes to the file?</translation>
     </message>
 </context>
 <context>
     <name>newmessage</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Save File</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>File name:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>File name can not be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>File name can not be empty!</translation>
     </message>
     <message>
-        <source>File name can not contain \ / : * ? &quot; &lt; &gt; | or end with .bin!</source>
-        <translation type="unfinished"></translation>
+        <source>File name can not contain \ / : * ? " &lt; &gt; | or end with .bin!</source>
+        <translation>File name can not contain \ / : * ? " &lt; &gt; | or end with .bin!</translation>
     </message>
     <message>
         <source>Overwrite previous file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Overwrite previous file?</translation>
     </message>
 </context>
 </TS>

@@ -5,29 +5,29 @@
     <name>LinkBoxes</name>
     <message>
         <source>Warnning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnning</translation>
     </message>
 </context>
 <context>
     <name>TCP_handle</name>
     <message>
         <source>File failed to import-</source>
-        <translation type="unfinished"></translation>
+        <translation>File failed to import-</translation>
     </message>
     <message>
         <source>File failed to open</source>
-        <translation type="unfinished"></translation>
+        <translation>File failed to open</translation>
     </message>
     <message>
         <source>File download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>File download failed</translation>
     </message>
 </context>
 <context>
     <name>TcpClint</name>
     <message>
         <source>Network dropped  </source>
-        <translation type="unfinished"></translation>
+        <translation>Network dropped  </translation>
     </message>
 </context>
 </TS>

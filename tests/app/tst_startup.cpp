@@ -169,6 +169,30 @@ private slots:
         QVERIFY(translations::load(1));
     }
 
+    void failedLoadKeepsCurrentLanguage()
+    {
+        TestStation station(false);
+        QDir(station.path()).mkpath(QStringLiteral("translations"));
+        QFile::copy(QStringLiteral(CIJ_BIN_DIR "/translations/qmt_zh.qm"),
+                    station.file(QStringLiteral("translations/qmt_zh.qm")));
+        station.writeFile(QStringLiteral("translations/qmt_en.qm"), "damaged");
+        translations::buildList();
+        QVERIFY(translations::load(1));
+        QVERIFY(!translations::load(0));
+        QCOMPARE(QCoreApplication::translate("editproc", "Printer remote control software"),
+                 QStringLiteral("打印机远程控制软件"));
+    }
+
+    void bothShippedLanguagesLoad()
+    {
+        TestStation station;
+        translations::buildList();
+        QVERIFY(translations::load(1));
+        QVERIFY(translations::load(0));  // English is a real file, not an empty one
+        QCOMPARE(QCoreApplication::translate("editproc", "Printer remote control software"),
+                 QStringLiteral("Printer remote control software"));
+    }
+
     void baseDirectoryFromCommandLineOrEnvironment()
     {
         basedir::configureFrom({QStringLiteral("cij-editor"), QStringLiteral("--base-dir"), QStringLiteral("/tmp/a")});
