@@ -128,15 +128,36 @@ QLineEdit *customdata::addEdit(const QString &objectName, int maxLength, bool on
     return edit;
 }
 
+QLabel *customdata::translatedLabel(const char *text)
+{
+    auto *created = new QLabel(this);
+    m_labels << created;
+    m_labelTexts << text;
+    return created;
+}
+
+void customdata::addNameTable(QGridLayout *grid, int rows, const QString &nameSuffix, QLineEdit **codes,
+                              QLineEdit **shorts, QLineEdit **names)
+{
+    grid->addWidget(translatedLabel(QT_TR_NOOP("Number")), 0, 0);
+    grid->addWidget(translatedLabel(QT_TR_NOOP("1 Char.")), 0, 1);
+    grid->addWidget(translatedLabel(QT_TR_NOOP("3 Char.")), 0, 2);
+    grid->addWidget(translatedLabel(QT_TR_NOOP("Name")), 0, 3);
+    for (int row = 0; row < rows; ++row) {
+        const QString n = QString::number(row + 1);
+        codes[row] = addEdit(QStringLiteral("lineEdit_w1char%1%2").arg(n, nameSuffix), 1, true);
+        shorts[row] = addEdit(QStringLiteral("lineEdit_w3char%1%2").arg(n, nameSuffix), 3, false);
+        names[row] = addEdit(QStringLiteral("lineEdit_name%1%2").arg(n, nameSuffix), 20, false);
+        grid->addWidget(new QLabel(n, grid->parentWidget()), row + 1, 0);
+        grid->addWidget(codes[row], row + 1, 1);
+        grid->addWidget(shorts[row], row + 1, 2);
+        grid->addWidget(names[row], row + 1, 3);
+    }
+}
+
 void customdata::buildPeriodTab()
 {
     auto *page = new QWidget;
-    auto label = [this](const char *text) {
-        auto *created = new QLabel(this);
-        m_labels << created;
-        m_labelTexts << text;
-        return created;
-    };
 
     m_periodGroup = new QGroupBox(page);
     auto *period = new QGridLayout(m_periodGroup);
@@ -148,31 +169,18 @@ void customdata::buildPeriodTab()
     for (QLineEdit *edit : {m_amChar, m_pmChar})
         edit->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[\\x{0001}-\\x{007F}]?")), edit));
-    period->addWidget(label(QT_TR_NOOP("1 Char.")), 0, 1);
-    period->addWidget(label(QT_TR_NOOP("2 Char.")), 0, 2);
-    period->addWidget(label(QT_TR_NOOP("Before noon")), 1, 0);
+    period->addWidget(translatedLabel(QT_TR_NOOP("1 Char.")), 0, 1);
+    period->addWidget(translatedLabel(QT_TR_NOOP("2 Char.")), 0, 2);
+    period->addWidget(translatedLabel(QT_TR_NOOP("Before noon")), 1, 0);
     period->addWidget(m_amChar, 1, 1);
     period->addWidget(m_amChars, 1, 2);
-    period->addWidget(label(QT_TR_NOOP("After noon")), 2, 0);
+    period->addWidget(translatedLabel(QT_TR_NOOP("After noon")), 2, 0);
     period->addWidget(m_pmChar, 2, 1);
     period->addWidget(m_pmChars, 2, 2);
 
     m_weekdayGroup = new QGroupBox(page);
     auto *weekday = new QGridLayout(m_weekdayGroup);
-    weekday->addWidget(label(QT_TR_NOOP("Number")), 0, 0);
-    weekday->addWidget(label(QT_TR_NOOP("1 Char.")), 0, 1);
-    weekday->addWidget(label(QT_TR_NOOP("3 Char.")), 0, 2);
-    weekday->addWidget(label(QT_TR_NOOP("Name")), 0, 3);
-    for (int day = 0; day < 7; ++day) {
-        const QString n = QString::number(day + 1);
-        m_weekdayCode[day] = addEdit(QStringLiteral("lineEdit_w1char%1").arg(n), 1, true);
-        m_weekdayShort[day] = addEdit(QStringLiteral("lineEdit_w3char%1").arg(n), 3, false);
-        m_weekdayName[day] = addEdit(QStringLiteral("lineEdit_name%1").arg(n), 20, false);
-        weekday->addWidget(new QLabel(n, m_weekdayGroup), day + 1, 0);
-        weekday->addWidget(m_weekdayCode[day], day + 1, 1);
-        weekday->addWidget(m_weekdayShort[day], day + 1, 2);
-        weekday->addWidget(m_weekdayName[day], day + 1, 3);
-    }
+    addNameTable(weekday, 7, QString(), m_weekdayCode, m_weekdayShort, m_weekdayName);
     m_firstDay = new QComboBox(page);
     m_firstDay->setObjectName(QStringLiteral("comboBox_firstday"));
     for (int day = 0; day < 7; ++day)
@@ -180,27 +188,14 @@ void customdata::buildPeriodTab()
     m_firstWeek = new QComboBox(page);
     m_firstWeek->setObjectName(QStringLiteral("comboBox_firstweek"));
     m_firstWeek->addItems({QStringLiteral("0"), QStringLiteral("1")});
-    weekday->addWidget(label(QT_TR_NOOP("First day of the week:")), 8, 0, 1, 2);
+    weekday->addWidget(translatedLabel(QT_TR_NOOP("First day of the week:")), 8, 0, 1, 2);
     weekday->addWidget(m_firstDay, 8, 2, 1, 2);
-    weekday->addWidget(label(QT_TR_NOOP("First week of the year:")), 9, 0, 1, 2);
+    weekday->addWidget(translatedLabel(QT_TR_NOOP("First week of the year:")), 9, 0, 1, 2);
     weekday->addWidget(m_firstWeek, 9, 2, 1, 2);
 
     m_monthGroup = new QGroupBox(page);
     auto *month = new QGridLayout(m_monthGroup);
-    month->addWidget(label(QT_TR_NOOP("Number")), 0, 0);
-    month->addWidget(label(QT_TR_NOOP("1 Char.")), 0, 1);
-    month->addWidget(label(QT_TR_NOOP("3 Char.")), 0, 2);
-    month->addWidget(label(QT_TR_NOOP("Name")), 0, 3);
-    for (int m = 0; m < 12; ++m) {
-        const QString n = QString::number(m + 1);
-        m_monthCode[m] = addEdit(QStringLiteral("lineEdit_w1char%1_m").arg(n), 1, true);
-        m_monthShort[m] = addEdit(QStringLiteral("lineEdit_w3char%1_m").arg(n), 3, false);
-        m_monthName[m] = addEdit(QStringLiteral("lineEdit_name%1_m").arg(n), 20, false);
-        month->addWidget(new QLabel(n, m_monthGroup), m + 1, 0);
-        month->addWidget(m_monthCode[m], m + 1, 1);
-        month->addWidget(m_monthShort[m], m + 1, 2);
-        month->addWidget(m_monthName[m], m + 1, 3);
-    }
+    addNameTable(month, 12, QStringLiteral("_m"), m_monthCode, m_monthShort, m_monthName);
     month->setRowStretch(13, 1);
     month->setColumnStretch(3, 1);
     weekday->setColumnStretch(3, 1);
@@ -218,19 +213,13 @@ void customdata::buildPeriodTab()
 void customdata::buildHourDigitTab()
 {
     auto *page = new QWidget;
-    auto label = [this](const char *text) {
-        auto *created = new QLabel(this);
-        m_labels << created;
-        m_labelTexts << text;
-        return created;
-    };
 
     m_hourGroup = new QGroupBox(page);
     auto *hours = new QGridLayout(m_hourGroup);
     // Two column pairs of twelve hours each.
     for (int half = 0; half < 2; ++half) {
-        hours->addWidget(label(QT_TR_NOOP("Time Range")), 0, half * 3);
-        hours->addWidget(label(QT_TR_NOOP("Character")), 0, half * 3 + 1);
+        hours->addWidget(translatedLabel(QT_TR_NOOP("Time Range")), 0, half * 3);
+        hours->addWidget(translatedLabel(QT_TR_NOOP("Character")), 0, half * 3 + 1);
     }
     for (int hour = 0; hour < 24; ++hour) {
         m_hourCode[hour] = addEdit(QStringLiteral("lineEdit_h%1").arg(hour + 1), 1, true);

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -44,6 +45,11 @@ private:
     void fillControls();
     void storeControls(CustomDateRecord &record);
     QLineEdit *addEdit(const QString &objectName, int maxLength, bool oneByte);
+    // One row per month or weekday: number, one-character code, short name, full name.
+    void addNameTable(QGridLayout *grid, int rows, const QString &nameSuffix, QLineEdit **codes,
+                      QLineEdit **shorts, QLineEdit **names);
+    // A label whose text follows the language (re-set on every language change).
+    QLabel *translatedLabel(const char *text);
 
     int m_record;
 
