@@ -3,19 +3,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
 QByteArray runCijtool(const QStringList &arguments, int *exitCode = nullptr)
 {
-    QProcess process;
-    process.start(builtProgram(QStringLiteral("cijtool")), arguments);
-    if (!process.waitForFinished(30000))
-        return QByteArray();
+    const ProgramRun run = runBuiltProgram(QStringLiteral("cijtool"), arguments);
     if (exitCode)
-        *exitCode = process.exitCode();
-    return process.readAllStandardOutput();
+        *exitCode = run.exitCode;
+    return run.out;
 }
 
 QJsonObject recordNamed(const QJsonArray &records, const QString &name)

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,27 +13,14 @@ using namespace fixtures;
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = ProgramRun;
 
 Run cijtool(const QStringList &arguments)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
-    process.setProcessEnvironment(environment);
-    process.start(builtProgram(QStringLiteral("cijtool")), arguments);
-    Run run;
-    if (!process.waitForFinished(30000)) return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return runBuiltProgram(QStringLiteral("cijtool"), arguments, QByteArray(),
+                           {{QStringLiteral("TZ"), QStringLiteral("UTC")},
+                            {QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false")}},
+                           30000);
 }
 
 } // namespace

@@ -3,17 +3,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
 QJsonObject runJson(const QStringList &arguments, int *exitCode = nullptr)
 {
-    QProcess process;
-    process.start(builtProgram(QStringLiteral("cijtool")), arguments);
-    if (!process.waitForFinished(60000)) return QJsonObject();
-    if (exitCode) *exitCode = process.exitCode();
-    return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    const ProgramRun run = runBuiltProgram(QStringLiteral("cijtool"), arguments);
+    if (exitCode) *exitCode = run.exitCode;
+    return QJsonDocument::fromJson(run.out).object();
 }
 } // namespace
 

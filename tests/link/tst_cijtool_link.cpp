@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -52,23 +51,9 @@ private:
 
 Run tst_cijtool_link::cijtool(const QStringList &arguments, const QByteArray &input)
 {
-    QProcess process;
-    process.start(builtProgram(QStringLiteral("cijtool")),
-                  QStringList{QStringLiteral("--base-dir"), m_work.path()} + arguments);
-    Run run;
-    if (!process.waitForStarted(5000))
-        return run;
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    const ProgramRun finished = runBuiltProgram(
+        QStringLiteral("cijtool"), QStringList{QStringLiteral("--base-dir"), m_work.path()} + arguments, input);
+    return {finished.exitCode, QString::fromUtf8(finished.out), QString::fromUtf8(finished.err)};
 }
 
 QString tst_cijtool_link::writeFile(const QString &name, const QByteArray &content)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 TestStation::TestStation(bool withTranslations)
 {
@@ -41,4 +42,30 @@ QString builtProgram(const QString &name)
 QString testDataPath(const QString &relative)
 {
     return QStringLiteral(CIJ_TEST_DATA "/") + relative;
+}
+
+ProgramRun runBuiltProgram(const QString &name, const QStringList &arguments, const QByteArray &input,
+                           const QMap<QString, QString> &environment, int timeoutMs)
+{
+    QProcess process;
+    QProcessEnvironment processEnvironment = QProcessEnvironment::systemEnvironment();
+    for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+        processEnvironment.insert(it.key(), it.value());
+    process.setProcessEnvironment(processEnvironment);
+    process.start(builtProgram(name), arguments);
+    ProgramRun run;
+    if (!process.waitForStarted(10000))
+        return run;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    if (process.exitStatus() == QProcess::NormalExit)
+        run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
 }

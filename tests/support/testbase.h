@@ -1,7 +1,10 @@
 #pragma once
 // Shared test fixtures.
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A fresh base directory for one test station: an empty "bin" folder and a
@@ -25,3 +28,17 @@ private:
 // Folder of the built programs (cij-editor, cijtool, …).
 QString builtProgram(const QString &name);
 QString testDataPath(const QString &relative);
+
+// What a finished program said. exitCode is -1 when it did not start, did
+// not finish in time (it is killed then) or crashed.
+struct ProgramRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs a built program to its end with `input` on its standard input and
+// `environment` added to this process's environment.
+ProgramRun runBuiltProgram(const QString &name, const QStringList &arguments, const QByteArray &input = QByteArray(),
+                           const QMap<QString, QString> &environment = {}, int timeoutMs = 60000);
