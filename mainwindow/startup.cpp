@@ -8,10 +8,10 @@
 #include "app/records.h"
 #include "app/splashscreen.h"
 #include "app/translations.h"
-#include "link/linkboxes.h"
+#include "dynamic/datecodesetup.h"
 #include "dynamic/imagingsources.h"
 #include "fonts/fontlibrary.h"
-#include "dynamic/datecodesetup.h"
+#include "link/linkboxes.h"
 #include "mainwindow/editproc.h"
 
 #include <QApplication>
