@@ -103,19 +103,25 @@ int runInfo(const QStringList &arguments)
     return 0;
 }
 
+// One input file and one output named by `outputOption`; nothing else.
+bool inputAndOutput(const QStringList &arguments, const QString &outputOption, QString *input, QString *output)
+{
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == outputOption && i + 1 < arguments.size())
+            *output = arguments.at(++i);
+        else if (argument.startsWith(QLatin1Char('-')) || !input->isEmpty())
+            return false;
+        else
+            *input = argument;
+    }
+    return !input->isEmpty() && !output->isEmpty();
+}
+
 int runBuild(const QStringList &arguments)
 {
     QString input, output;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument == QLatin1String("-o") && i + 1 < arguments.size())
-            output = arguments.at(++i);
-        else if (argument.startsWith(QLatin1Char('-')) || !input.isEmpty())
-            return usage();
-        else
-            input = argument;
-    }
-    if (input.isEmpty() || output.isEmpty()) return usage();
+    if (!inputAndOutput(arguments, QStringLiteral("-o"), &input, &output)) return usage();
 
     QFile file(input);
     if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("%1: %2").arg(input, file.errorString()));
@@ -150,16 +156,7 @@ int runBuild(const QStringList &arguments)
 int runRender(const QStringList &arguments)
 {
     QString input, output;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument == QLatin1String("--png") && i + 1 < arguments.size())
-            output = arguments.at(++i);
-        else if (argument.startsWith(QLatin1Char('-')) || !input.isEmpty())
-            return usage();
-        else
-            input = argument;
-    }
-    if (input.isEmpty() || output.isEmpty()) return usage();
+    if (!inputAndOutput(arguments, QStringLiteral("--png"), &input, &output)) return usage();
     auto content = std::make_unique<MessageContent>();
     if (!loadFile(input, *content)) return 1;
     QStringList warnings;
